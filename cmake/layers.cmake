@@ -1,0 +1,27 @@
+# A layer is a folder of sources compiled against only what it may depend on.
+
+# Parsing Qt's headers is most of the compile time, so each kind of layer shares one precompiled set.
+function(add_precompiled_headers)
+    set(plain <QByteArray> <QDateTime> <QString> <QStringList> <algorithm> <atomic> <functional> <map>
+              <memory> <mutex> <optional> <span> <unordered_map> <variant> <vector>)
+    set(widgets ${plain} <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QLabel> <QLineEdit>
+                <QMainWindow> <QMenu> <QPointer> <QPushButton> <QTreeView> <QtEvents>)
+    add_header_set(plain_headers "Qt6::Core" ${plain})
+    add_header_set(widget_headers "Qt6::Widgets" ${widgets})
+    set(TALLYBOX_WIDGET_HEADERS ${widgets} PARENT_SCOPE)
+endfunction()
+
+function(add_header_set name libraries)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PRIVATE ${libraries})
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+# add_layer(NAME FOLDER HEADER_SET LIBRARY...) compiles every source below FOLDER.
+function(add_layer name folder headers)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM ${headers})
+endfunction()

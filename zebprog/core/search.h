@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "zebprog/core/numbers.h"
+#include "zebprog/core/result.h"
+
+class ZEBRec;
+
+enum SearchOption : std::uint32_t {
+    SEARCH_SKIP_HIDDEN = 0x1,      ///< Records with STATUS_HIDDEN do not pass.
+    SEARCH_REC_NUM_LIST = 0x8000,  ///< Only the records of a database search's number list are walked.
+};
+
+/// Decides which records a walk stops at. One thread uses a search at a time.
+class ZEBSearch {
+public:
+    virtual ~ZEBSearch() = default;
+
+    /// RC_OK when the record passes, else RC_NO_MATCH. `checkMerged` is set while a walk asks, so that a
+    /// record that two merged indexes reach is given once.
+    virtual ResultCode compareToRec(const ZEBRec& rec, bool checkMerged = false) const;
+
+    std::uint32_t options = 0;
+    /// When not 0, the only record that the search yields.
+    RecNum onlyRecNum = 0;
+};
