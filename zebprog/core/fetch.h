@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 /// Which record to fetch. The numbers are stored in function options.
 enum ItemCmd : std::int32_t {
@@ -37,3 +38,14 @@ struct Fetch {
     bool forChange = false;  ///< DBFLAG_USE
     bool includeDeleted = false;
 };
+
+/// What an ItemCmd asks of ZEBRec::newRec.
+struct DbRequest {
+    DbCmd cmd;
+    std::uint32_t flags;
+};
+
+/// Nullopt for a number that is no command.
+std::optional<DbRequest> ToDbRequest(ItemCmd cmd, Fetch how = {});
+/// The flags of a fetch by number.
+std::uint32_t ByNumberFlags(Fetch how);

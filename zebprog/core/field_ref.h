@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <variant>
 
 #include "zebprog/core/date.h"
@@ -36,7 +37,15 @@ public:
         return value ? *value : nullptr;
     }
 
+    /// Calls `visitor` with a pointer to the value, or with std::monostate.
+    template <class Visitor>
+    decltype(auto) visit(Visitor&& visitor) const {
+        return std::visit(std::forward<Visitor>(visitor), value_);
+    }
+
 private:
+    friend class ZEBRec;
+
     FieldType type_ = FIELD_TYPE_HEADER;
     std::variant<std::monostate, ZEBInt*, ZEBString*, ZEBDate*, ZEBTime*, ZEBMoney*, ZEBNumber*, ZEBDuration*,
                  ZEBRecArray*, ZEBPackObject*, ZEBRec*>

@@ -22,6 +22,9 @@ public:
     qsizetype remaining() const { return bytes_.size() - offset_; }
     void rewind() { offset_ = 0; }
 
+    /// Passes over bytes that were read through data().
+    void skip(qsizetype size) { offset_ += qBound(qsizetype{0}, size, remaining()); }
+
     void write(const void* bytes, qsizetype size);
     /// Reading past the end fails a check and leaves `bytes` and the position as they were.
     bool read(void* bytes, qsizetype size);
@@ -49,6 +52,7 @@ private:
 class ZEBPackObject {
 public:
     virtual ResultCode pack(ZEBPackBuffer& buffer) const = 0;
+    /// RC_DAMAGED, without a check, for bytes that are no such value.
     virtual ResultCode unpack(ZEBPackBuffer& buffer) = 0;
     virtual ResultCode clear() = 0;
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
 #include "zebprog/core/fetch.h"
 #include "zebprog/core/field_info.h"
@@ -71,7 +72,7 @@ public:
     virtual RecPtr<> constructRec(RecType type = 0) const;
     /// A new unsaved record with the same values and sub-records, neither deleted nor in use.
     virtual RecPtr<> copyRec() const;
-    /// Takes the values and sub-records of `source`, keeping this record's number.
+    /// Takes the values and sub-records of `source`, keeping this record's number and status.
     virtual void copyRecData(const ZEBRec& source);
 
     // Fetching. Each gives null when there is no such record; number 0 gives a new one.
@@ -172,7 +173,14 @@ private:
     friend struct ReleaseRec;
 
     void reportWrongField(FieldNum number, FieldType expected) const;
+    void clearStoredFields();
+    ResultCode unpackValue(FieldNum number, FieldType type, QByteArrayView bytes);
+
+    struct OwnValue;
+    struct HiddenValue;
 
     ZEBRecDef* recDef_ = nullptr;
+    std::vector<OwnValue> ownValues_;
+    std::vector<HiddenValue> hiddenValues_;
     mutable std::atomic<int> holds_ = 1;
 };

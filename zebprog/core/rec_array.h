@@ -40,6 +40,8 @@ private:
 class ZEBRecArray {
 public:
     static constexpr int maxCount = 255;
+    /// How many arrays may lie inside one another. Deeper ones neither pack nor unpack.
+    static constexpr int maxNesting = 32;
 
     explicit ZEBRecArray(ZEBRec* owner);
     ZEBRecArray(const ZEBRecArray&) = delete;
@@ -49,7 +51,7 @@ public:
     ZEBRec* ownerRec() const { return owner_; }
     /// The definition of the elements, or null when their type has none.
     ZEBSubRecDef* elementDef() const;
-    RecType elementType() const;
+    RecType elementType() const { return elementType_; }
     void setElementDef(ZEBSubRecDef* def);
     /// Names the elements' type; its definition is looked up when first needed.
     void setElementType(RecType type);
@@ -98,8 +100,32 @@ protected:
     const std::vector<RecPtr<ZEBSubRec>>& items() const { return items_; }
 
 private:
+    friend class ZEBRec;
+    friend class ZEBSubRec;
+
+    RecPtr<ZEBSubRec> constructItem();
+    void expect(ZEBSubRec& rec);
+    RecPtr<ZEBSubRec> walk(int position, int step, std::uint32_t flags, const ZEBSearch* search) const;
+    int positionOf(RecNum number) const;
+    void reset();
+    void markOwnerChanged();
+
+    bool isUnused() const { return nextRecNum_ == 1; }
+    bool isNestedTooDeep() const;
+    bool suits(QByteArrayView packed) const;
+    ResultCode unpackItems(ZEBSubRecDef& def, QByteArrayView bytes);
+    bool unpackWaitingItems();
+
     ZEBRec* owner_;
     std::vector<RecPtr<ZEBSubRec>> items_;
+    /// Made for this array and not saved yet. They must hear of its end.
+    std::vector<ZEBSubRec*> expected_;
+    /// The stored sub-records, for as long as their type has no definition.
+    QByteArray packedItems_;
+    ZEBSubRecDef* elementDef_ = nullptr;
+    RecType elementType_ = 0;
+    RecNum nextRecNum_ = 1;
+    RecNum defaultRecNum_ = 1;
 };
 
 /// An array whose element definition makes records of class `Rec`.

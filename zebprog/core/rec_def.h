@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,9 +77,11 @@ public:
     /// Ends the declarations and gives the prototype its definition.
     virtual ResultCode finishInit();
 
-    int numFields() const;
+    int numFields() const { return static_cast<int>(fields_.size()); }
     /// Null when the number is out of range.
-    const FieldDef* fieldDef(FieldNum number) const;
+    const FieldDef* fieldDef(FieldNum number) const {
+        return number >= 1 && number <= numFields() ? &fields_[number - 1].def : nullptr;
+    }
     /// The definition given by setElementDef(), or null.
     ZEBSubRecDef* ownElementDef(FieldNum number) const;
     /// The name of a field, named pseudo-field or the record number; an unnamed field is "Field#3".
@@ -106,6 +109,18 @@ public:
     static inline std::unique_ptr<ZEBRecDef> (*loadItemDefFPtr)(RecType type, bool isSub) = nullptr;
 
 private:
+    friend class ZEBRec;
+
+    struct Field {
+        FieldDef def;
+        /// Empty when the record holds the value itself.
+        std::function<FieldRef(ZEBRec&)> access;
+        std::unique_ptr<ZEBSubRecDef> elementDef;
+    };
+
+    std::vector<Field> fields_;
+    std::map<FieldNum, ZEBString> pseudoFieldNames_;
+    /// Last, so that the prototype goes before the element definitions that it uses.
     RecDefInfo info_;
 };
 

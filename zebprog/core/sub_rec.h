@@ -6,9 +6,10 @@
 class ZEBSubRec : public ZEBRec {
 public:
     ZEBSubRec() { ramFlags |= RECFLAG_SUBREC; }
+    ~ZEBSubRec() override;
 
     /// The array that holds the record, or will once it is saved. Null after that array is gone.
-    ZEBRecArray* ownerArray() const;
+    ZEBRecArray* ownerArray() const { return ownerArray_; }
     /// The record that owns that array, or null.
     ZEBRec* ownerRec() const;
 

@@ -9,7 +9,8 @@
 /// A time of day, held as 10 + the minutes since midnight. Code 1 is the blank time.
 class ZEBTime {
 public:
-    static constexpr int minutesPerDay = 24 * 60;
+    static constexpr int minutesPerHour = 60;
+    static constexpr int minutesPerDay = 24 * minutesPerHour;
     static constexpr std::uint16_t blankCode = 1;
 
     enum class Format { twentyFourHour, twelveHour };
