@@ -10,6 +10,9 @@ class ZEBControl;
 class ZEBRec;
 class ZEBRecView;
 
+/// Whether a name is the text that a user sees ("Date") or the one a program would use ("FIELD_TYPE_DATE").
+enum class NameForm { display, identifier };
+
 /// The seven parameters of a function. Each function says what they mean to it.
 struct FunctionParameters {
     ZEBInt recType;
@@ -38,7 +41,27 @@ public:
     ResultCode unpack(ZEBPackBuffer& buffer) override;
     ResultCode clear() override { return RC_OK; }
 
-    // Names
+    // Names. A value outside its vocabulary gives its decimal text as an identifier.
+
+    static ZEBString searchCommandAsString(ZEBInt command, NameForm form = NameForm::display);
+    static ZEBString getCommandName(ZEBInt command, NameForm form = NameForm::display);
+    static ZEBString getFieldTypeName(ZEBInt type, NameForm form = NameForm::display);
+    static ZEBString getControlTypeName(ZEBInt type, NameForm form = NameForm::display);
+
+    // These have identifiers only: asking for the display form fails a check and gives an empty text.
+    static ZEBString getSpecialControlIdName(ZEBInt id, NameForm form = NameForm::identifier);
+    static ZEBString getSpecialFieldIdName(ZEBInt id, NameForm form = NameForm::identifier);
+    static ZEBString getRequiredItemName(ZEBInt number, NameForm form = NameForm::identifier);
+    static ZEBString getIconNumName(ZEBInt number, NameForm form = NameForm::identifier);
+    static ZEBString getFunctionIdName(ZEBInt id, NameForm form = NameForm::identifier);
+
+    /// "Event Details" or "eventDetailsType". Type 0 gives "0" unless `allowAnyType` is set.
+    static ZEBString getTypeName(RecType type, NameForm form = NameForm::display, bool allowAnyType = false);
+    /// "Recipe View" or "recipeView" for a definition, view, report or index; any other record's number.
+    static ZEBString getRecName(const ZEBRec* rec, NameForm form = NameForm::display);
+    static ZEBString getRecName(RecNum number, NameForm form = NameForm::display);
+    /// Empty when the type has no such field.
+    static ZEBString fieldNameGivenRecType(RecType type, FieldNum field);
 
     // The operations below need windows, and are defined with them in zebitems/ui/function.
 

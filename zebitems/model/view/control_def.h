@@ -17,6 +17,9 @@ public:
     /// What the bound field holds for this entry; 0 means the sub-record's own number.
     ZEBInt handle;
 
+    /// The handle that a combo box gives this entry.
+    ZEBInt effectiveHandle() const { return handle == 0 ? ZEBInt(recNum) : handle; }
+
     RecPtr<> newInstance() const override;
 };
 
@@ -99,6 +102,8 @@ public:
     /// For a report's section box, the type of the records that the section shows.
     ZEBInt sectionDefaultType;
 
+    QRect rect() const { return {x, y, width, height}; }
+
     RecPtr<> newInstance() const override;
 
     /// The fields of the listed sub-record type that the value list names, by number or by name.
@@ -111,3 +116,8 @@ public:
 extern AControlDefSubItem* CurControlDefSubItem;
 
 ZEBString MakeDataStringForControlDefinition(const ZEBRec& rec, const ZEBIntArray* fields, DataForm form);
+
+// The definitions without their forms, which the module's Construct...Def functions add.
+std::unique_ptr<ZEBSubRecDef> MakeControlSubItemDef(ZEBModule* module, RecType type);
+std::unique_ptr<ZEBSubRecDef> MakeValueSubItemDef(ZEBModule* module, RecType type);
+std::unique_ptr<ZEBSubRecDef> MakeFieldColumnInfoDef(ZEBModule* module, RecType type);
