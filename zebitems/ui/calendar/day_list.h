@@ -1,0 +1,17 @@
+#pragma once
+
+#include "zebitems/ui/calendar/calendar_commands.h"
+#include "zebprog/core/date.h"
+#include "zebprog/core/numbers.h"
+#include "zebprog/core/result.h"
+
+class ZEBItemSelectList;
+class ZEBRecBrowse;
+
+/// Adds the headings "Events" and "Reminders" to `list`, with the events of `day` under them. A `person`
+/// other than 0 leaves out the events that are for somebody else.
+ResultCode LoadDailyEventList(ZEBItemSelectList& list, ZEBDate day, RecNum person = 0);
+
+/// Moves the date of a day planner by CMD_NEXT_DAY, CMD_PREV_DAY, CMD_NEXT_MONTH or CMD_PREV_MONTH, or with
+/// 0 takes the date as typed, and reloads its list. RC_NOT_FOUND when the form has no calendar date.
+ResultCode StepCalendarDayDate(ZEBRecBrowse& window, int command = 0);
