@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "zebprog/core/numbers.h"
 #include "zebprog/core/result.h"
@@ -24,4 +25,6 @@ public:
     std::uint32_t options = 0;
     /// When not 0, the only record that the search yields.
     RecNum onlyRecNum = 0;
+    /// When set, a walk asks it after each record that does not pass, and ends with no record on true.
+    std::function<bool()> shouldGiveUp;
 };
