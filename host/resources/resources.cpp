@@ -1,0 +1,6 @@
+#include "host/resources/resources.h"
+
+void RegisterHostResources() {
+    AddPictureResources();
+    AddRecordMenuResources();
+}
