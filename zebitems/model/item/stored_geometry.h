@@ -17,6 +17,11 @@ struct GeometryValue {
 };
 using GeometryValues = std::vector<GeometryValue>;
 
+/// Adds a point or a size.
+inline void AddGeometryPair(GeometryValues& values, ZEBInt& horizontal, ZEBInt& vertical) {
+    values.insert(values.end(), {{&horizontal, Axis::horizontal}, {&vertical, Axis::vertical}});
+}
+
 /// Lets a record hold pixels in memory and stored units on disk. A save leaves the pixels exactly as they
 /// were, and a value that was not moved is stored exactly as it was read, whatever the scale factors.
 /// The record keeps one as a member:
