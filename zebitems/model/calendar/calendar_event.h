@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "zebitems/model/calendar/calendar_types.h"
@@ -55,8 +56,7 @@ public:
     static RecType findRecType(TypeNeed need = TypeNeed::required) {
         return FindCalendarType(CalendarType::eventDetails, need);
     }
-    /// Whether `rec` is an "Event Details" record. It is no fault when there is no such type.
-    static bool isEventRec(const ZEBRec& rec);
+    static bool isEventRec(const ZEBRec& rec) { return IsOfCalendarType(rec, CalendarType::eventDetails); }
     /// An unsaved "Event Details" record that neither recurs nor reminds. Null after a failed check.
     static RecPtr<ZEBItem> newEvent();
 
@@ -84,6 +84,8 @@ public:
     /// The first occurrence on or after `day`. When there is none the result is blank or before `day`.
     ZEBDate nextOccurrence(ZEBDate day) const;
     bool isCurrentEvent(ZEBDate day) const;
+    /// The days on which it occurs in the month of `day`, counted from 1.
+    std::bitset<32> daysInMonthOf(ZEBDate day) const;
 
     ReminderLead parseReminderLead() const;
     /// The occurrence that the event's reminder is active for, or the blank date. With a blank `now` only the
@@ -100,18 +102,13 @@ public:
 
     /// What a quick list holds for the event after its record number.
     ZEBString makeQuickListLine() const;
-    /// The event of a whole quick-list line. What is missing or no number reads as 0.
-    static ZEBCalendarEvent readQuickListLine(QStringView line);
+    /// The event that such a text stands for. Missing words read as 0, and a garbled one gives an event that
+    /// never occurs.
+    static ZEBCalendarEvent readQuickListLine(RecNum recNum, QStringView text);
 
     /// A record that shows the event as of one occurrence. It is for display and must not be saved. Null
     /// after a failed check.
     RecPtr<ZEBItem> makeShownRec(ZEBDate occurrence) const;
-
-private:
-    RecPtr<const ZEBRec> rec() const;
-
-    /// Null for an event that was not read from a record.
-    RecPtr<const ZEBRec> source_;
 };
 
 /// The record that an event record belongs to, or null.

@@ -3,6 +3,8 @@
 #include "zebprog/core/field_type.h"
 #include "zebprog/core/numbers.h"
 
+class ZEBRec;
+
 // The calendar has no record types of its own: it works on user types that it finds by name. Any thread
 // may ask. An answer is kept until a definition changes.
 
@@ -13,6 +15,8 @@ enum class TypeNeed { required, optional };
 enum class CalendarType { eventDetails, day, action, appointment, reminder };
 
 RecType FindCalendarType(CalendarType type, TypeNeed need = TypeNeed::required);
+/// It is no fault when there is no such type.
+bool IsOfCalendarType(const ZEBRec& rec, CalendarType type);
 
 /// "Day": shown for a day of the calendar.
 struct ZEBCalendarDay {

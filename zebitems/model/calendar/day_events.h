@@ -25,8 +25,8 @@ EventListing FindDayEvents(ZEBDate day, RecNum person = 0);
 /// The events whose reminder is due, and the others whose reminder is active.
 EventListing FindReminders(ZEBDate day, ZEBTime now);
 
-/// Links `item`, in memory, to every event that FindDayEvents() gives.
+/// Links `item`, in memory and one way only, to every event that FindDayEvents() gives.
 ResultCode LoadDailyEventListAsLinks(ZEBItem& item, ZEBDate day, RecNum person = 0);
 
-/// The short texts of the events of each day in the month of `day`. The 1st comes first.
+/// For each day in the month of `day`, from the 1st, the lines of its events' short texts.
 std::vector<QStringList> LoadMonthTexts(ZEBDate day);
