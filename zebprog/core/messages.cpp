@@ -56,7 +56,10 @@ MsgAnswer ZEBMsg::userMsg(MsgId id, MsgStyle style, QObject* owner) {
 ZEBString ZEBMsg::text(MsgId id) {
     switch (id) {
         case MsgId::recordIsReadOnly: return "This record is in use by another user and can not be changed.";
-        case MsgId::keepCompletedRecord: return "Do you want to keep a copy of the completed record?";
+        case MsgId::keepCompletedRecord:
+            return "This record recurs.  Do you want to keep it as completed and add a new one for the next "
+                   "date?  "
+                   "If not, this record moves on to the next date.";
     }
     return ZEBString("Message #%1").arg(static_cast<int>(id));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "zebprog/core/rec_array.h"
 
@@ -15,10 +15,15 @@ public:
 
     ZEBInt linkedRecNum;
     ZEBString relationship;
-    /// The linked record holds the link back. Not stored: a loaded link starts out reciprocal.
+    /// The linked record holds the link back. Not stored: a loaded link is reciprocal unless it is suspended.
     bool reciprocal = true;
+    /// Set while the link is suspended: deleting its record took the back link away, and this is that link's
+    /// relationship, for undeleting to put back.
+    std::optional<ZEBString> suspendedRelationship;
 
     RecPtr<> newInstance() const override;
+    ResultCode pack(ZEBPackBuffer& buffer) const override;
+    [[nodiscard]] ResultCode unpack(ZEBPackBuffer& buffer) override;
 };
 
 enum class LinkKind {
@@ -52,6 +57,9 @@ public:
     /// in place. Asked on the user-interface thread only.
     static inline ZEBRec* (*findOpenRecFPtr)(RecNum number) = nullptr;
 };
+
+/// Tells the user that a linked record is out of reach, and then the `outcome` for its link.
+ZEBString LinkedRecNotLoadedText(RecNum number, const ZEBString& outcome);
 
 /// The "Link" definition without its form.
 std::unique_ptr<ZEBSubRecDef> MakeLinkSubItemDef(ZEBModule* module, RecType type);
