@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zebitems/ui/calendar/calendar_commands.h"
 #include "zebprog/core/date.h"
 #include "zebprog/core/numbers.h"
 #include "zebprog/core/result.h"
+#include "zebprog/ui/commands.h"
 
 class ZEBItemSelectList;
 class ZEBRecBrowse;
@@ -14,4 +14,4 @@ ResultCode LoadDailyEventList(ZEBItemSelectList& list, ZEBDate day, RecNum perso
 
 /// Moves the date of a day planner by CMD_NEXT_DAY, CMD_PREV_DAY, CMD_NEXT_MONTH or CMD_PREV_MONTH, or with
 /// 0 takes the date as typed, and reloads its list. RC_NOT_FOUND when the form has no calendar date.
-ResultCode StepCalendarDayDate(ZEBRecBrowse& window, int command = 0);
+ResultCode StepCalendarDayDate(ZEBRecBrowse& window, CommandId command = 0);
