@@ -27,9 +27,11 @@ ZEBSubRecDef* FindDefForUnpacking(RecType type) {
 }  // namespace
 
 bool ZEBRecArray::isNestedTooDeep() const {
-    int depth = 1;
-    for (const ZEBRec* rec = owner_; rec && rec->isSubRec(); ++depth)
-        rec = static_cast<const ZEBSubRec*>(rec)->ownerRec();
+    int depth = 0;
+    for (const ZEBRecArray* array = this; array; ++depth) {
+        const ZEBRec* owner = array->owner_;
+        array = owner && owner->isSubRec() ? static_cast<const ZEBSubRec*>(owner)->ownerArray() : nullptr;
+    }
     return depth > maxNesting;
 }
 
