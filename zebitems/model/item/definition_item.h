@@ -21,6 +21,8 @@ public:
     ZEBInt specialId;
     ZEBInt markedForDeletion;
 
+    FieldDef fieldDef() const;
+
     RecPtr<> newInstance() const override;
 };
 
@@ -42,6 +44,11 @@ public:
     ZEBInt dataStringId;
     SubRecArray<AFieldDefSubItem> fieldDefs{this};
     ZEBInt extra;
+
+    /// Whether the record only holds the number of a type that the program defines.
+    bool isBuiltIn() const { return recNum != 0 && IsBuiltInType(recNum); }
+    /// Appends a field. Null, with a message, when there is no room for it.
+    AFieldDefSubItem* addField(const FieldDef& field);
 
     RecPtr<> newInstance() const override;
     /// Names an unnamed definition, and makes the next request for its type load it again.

@@ -54,7 +54,8 @@ public:
     static RecType getDefType(const ZEBString& name);
 
     ResultCode finishInit() override;
-    ZEBDb* db() const;
+    ZEBDb* db() const { return db_; }
+    const ZEBString& dbFileName() const { return dbFileName_; }
 
     /// Declares field 1 of a system definition, which is the record's type.
     void setRecTypeField(FieldType type = FIELD_TYPE_INT);
@@ -71,6 +72,14 @@ public:
     RecPtr<ZEBItem> getItem(RecNum number, Fetch how = {}) const;
 
     ItemRange records(ZEBSearch* search = nullptr) const { return {*this, search}; }
+
+private:
+    RecPtr<ZEBItem> fetch(DbCmd cmd, RecNum number, const ZEBRec* current, std::uint32_t flags,
+                          ZEBSearch* search) const;
+
+    ZEBString dbFileName_;
+    ZEBDb* db_;
+    std::unique_ptr<ZEBDb> ownDb_;
 };
 
 /// The definition of one of the module's sub-record types.

@@ -62,3 +62,8 @@ inline constexpr RecNum reserved53 = 53;
 inline constexpr RecNum reserved54 = 54;
 inline constexpr RecNum reserved55 = 55;
 inline constexpr RecNum reserved56 = 56;
+
+/// Whether the program itself defines the type, whatever its definition record says.
+constexpr bool IsBuiltInType(RecType type) {
+    return type == anyType || type == userType || (type <= linkType && type % 2 == 1);
+}

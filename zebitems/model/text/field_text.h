@@ -20,3 +20,9 @@ ZEBString GetInternalValueForField(const ZEBRec& rec, FieldNum number, const ZEB
 /// The texts of `fields` that are not empty, joined by ", ". Without a list it takes the first `maxFields`.
 /// The brief form takes field 1 only.
 ZEBString MakeDataStringForItem(const ZEBRec& rec, const ZEBIntArray* fields, DataForm form, int maxFields);
+
+/// GetDisplayStringForRecNumField() for a field of `rec`, which must hold a number.
+ZEBString ChoiceText(const ZEBRec& rec, FieldNum number);
+
+/// "Completed" or "Incomplete".
+ZEBString CompletionText(ZEBInt completed);

@@ -1,0 +1,86 @@
+// Views and reports as records. Storing and loading them is in view_storage.cpp.
+#include "zebitems/model/view/view_item.h"
+
+thread_local bool AItemViewItem::disableAutoLink = false;
+
+namespace {
+
+constexpr int viewFormId = 5140;
+
+/// The fields that views and reports share.
+std::unique_ptr<ZEBItemDef> StartDef(RecDefInfo info, ZEBDb* db, FieldType defNumType) {
+    using Rec = AItemViewItem;
+    info.viewResId = viewFormId;
+    auto def = std::make_unique<ZEBItemDef>(std::move(info), db);
+    def->setRecTypeField();
+    def->setField(Rec::nameField, {FIELD_TYPE_STRING}, &Rec::name);
+    def->setField(Rec::widthField, {FIELD_TYPE_INT}, &Rec::width);
+    def->setField(Rec::heightField, {FIELD_TYPE_INT}, &Rec::height);
+    def->setField(Rec::defNumField, {defNumType}, &Rec::defNum);
+    def->setField(Rec::controlsField, {FIELD_TYPE_ARRAY}, &Rec::controls);
+    def->setField(Rec::optionsField, {FIELD_TYPE_INT}, &Rec::options);
+    def->setElementDef(Rec::controlsField, MakeControlSubItemDef(def->module(), 0));
+    return def;
+}
+
+}  // namespace
+
+RecPtr<> AItemViewItem::newInstance() const {
+    return MakeRec<AItemViewItem>();
+}
+
+RecPtr<> AReportItem::newInstance() const {
+    return MakeRec<AReportItem>();
+}
+
+AControlDefSubItem* AItemViewItem::setSubItem(ItemCmd cmd, const ControlSettings& settings) {
+    const auto control = RecCast<AControlDefSubItem>(controls.getItem(cmd));
+    if (!control) return nullptr;
+    control->controlType = settings.controlType;
+    control->name = settings.name;
+    control->x = settings.rect.x();
+    control->y = settings.rect.y();
+    control->width = settings.rect.width();
+    control->height = settings.rect.height();
+    control->fieldNum = settings.fieldNum;
+    control->text = settings.text;
+    control->listSource = settings.listSource;
+    control->linkedType = settings.linkedType;
+    control->controlOption = settings.controlOption;
+    control->specialControlId = settings.specialControlId;
+    control->boundType = settings.boundType;
+    control->boundName = settings.name;
+    control->boundSetting1 = settings.boundSetting1;
+    control->boundSetting2 = settings.boundSetting2;
+    control->boundSpecialId = settings.boundSpecialId;
+    control->extraText1 = settings.extraText1;
+    control->extraText2 = settings.extraText2;
+    control->sectionDefaultType = settings.sectionDefaultType;
+    return control->save() == RC_OK ? control.get() : nullptr;
+}
+
+const AControlDefSubItem* AItemViewItem::findControlForField(FieldNum number) const {
+    return controls.findIf([&](const AControlDefSubItem& control) { return control.fieldNum == number; });
+}
+
+RecType AItemViewItem::findDefaultRecTypeForPointInSection(QPoint point) const {
+    if (!isReport()) return defItem ? defItem->recNum : 0;
+
+    const auto* section = controls.findIf([&](const AControlDefSubItem& control) {
+        return control.controlType == CONTROL_TYPE_SECTIONBOX && control.rect().contains(point);
+    });
+    return (section && section->sectionDefaultType != 0 ? section->sectionDefaultType : options).asRecNum();
+}
+
+std::unique_ptr<ZEBItemDef> MakeItemViewItemDef(ZEBModule* module, RecType type, ZEBDb* db) {
+    auto def = StartDef({module, type, "Item View", MakeRec<AItemViewItem>()}, db, FIELD_TYPE_RECNUM);
+    def->finishInit();
+    return def;
+}
+
+std::unique_ptr<ZEBItemDef> MakeReportItemDef(ZEBModule* module, RecType type, ZEBDb* db) {
+    auto def = StartDef({module, type, "Report", MakeRec<AReportItem>()}, db, FIELD_TYPE_INT);
+    def->setField(AReportItem::extraField, {FIELD_TYPE_INT}, &AReportItem::extra);
+    def->finishInit();
+    return def;
+}

@@ -1,0 +1,43 @@
+#include "zebitems/module/module.h"
+
+#include "zebdb/database.h"
+#include "zebitems/model/index/index_item.h"
+#include "zebitems/model/item/definition_item.h"
+#include "zebitems/model/item/system_info.h"
+#include "zebitems/model/user/user_item.h"
+#include "zebitems/module/definitions.h"
+
+ResultCode ZEBItemsInit(ZEBProgram* program, ZEBModule* module) {
+    CurModule = module;
+    CurProgram = program;
+    CurSystemInfo = std::make_unique<ZEBSystemInfo>();
+
+    ZEBRecDef::loadItemDefFPtr = LoadItemDef;
+    return RC_OK;
+}
+
+ResultCode OpenItemDatabase(ZEBModule* module) {
+    ZEBDb* db = ConstructGeneralItemDef(module, anyType, nullptr)->db();
+    if (const ResultCode result = db->openResult(); result != RC_OK) {
+        CloseItemDatabase();
+        return result;
+    }
+    ConstructLinkSubItemDef(module, linkType);
+    ConstructMasterItemDef(module, itemDefType, db);
+    ConstructItemViewItemDef(module, itemViewType, db);
+    ConstructFolderItemDef(module, folderType, db);
+    ConstructReservedItemDef(module, reservedType, db);
+    ConstructReportItemDef(module, reportType, db);
+    ConstructSearchItemDef(module, searchType, db);
+    ConstructIndexItemDef(module, indexType, db);
+    ConstructUserItemDef(module, userType, db);
+
+    // An index that does not open has been reported, and the records are all there without it.
+    OpenItemIndexes(db);
+    return RC_OK;
+}
+
+void CloseItemDatabase() {
+    ZEBUserItem::setUserInfo(nullptr);
+    ZEBRecDef::clearItemDefList();
+}
