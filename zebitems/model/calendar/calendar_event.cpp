@@ -38,7 +38,7 @@ std::vector<Event> ReadEvents(QByteArray quickList) {
 std::vector<Event> FetchEvents(const ZEBItemDef& def) {
     std::vector<Event> events;
     ZEBItemSearch search(itemTypeIndexNum, def.type());
-    for (const auto& rec : def.records(&search)) events.emplace_back(*rec);
+    for (const auto& rec : def.records(&search)) events.push_back(Event::of(*rec));
     return events;
 }
 
@@ -54,19 +54,22 @@ RecPtr<ZEBItem> ZEBCalendarEvent::newEvent() {
     return event;
 }
 
-ZEBCalendarEvent::ZEBCalendarEvent(const ZEBRec& rec) : recNum(rec.recNum) {
-    if (!CheckEventFields(rec)) return;
-    if (const auto* item = dynamic_cast<const ZEBItem*>(&rec); item && !item->linkList.isEmpty()) {
-        associatedRecNum = (*item->linkList.begin()).linkedRecNum.asRecNum();
-    }
-    date = rec.field<ZEBDate>(dateField);
-    time = rec.field<ZEBTime>(timeField);
-    person = rec.field<ZEBInt>(personField).asRecNum();
-    recurrence = static_cast<Period>(rec.field<ZEBInt>(recurrenceField).value());
-    from = rec.field<ZEBDate>(fromField);
-    until = rec.field<ZEBDate>(untilField);
-    frequency = static_cast<ReminderFrequency>(rec.field<ZEBInt>(frequencyField).value());
-    lead = rec.field<ZEBString>(leadField);
+ZEBCalendarEvent ZEBCalendarEvent::of(const ZEBRec& rec) {
+    if (!CheckEventFields(rec)) return {.recNum = rec.recNum};
+    const auto* item = dynamic_cast<const ZEBItem*>(&rec);
+    const bool isLinked = item && !item->linkList.isEmpty();
+    return {
+        .recNum = rec.recNum,
+        .associatedRecNum = isLinked ? (*item->linkList.begin()).linkedRecNum.asRecNum() : 0,
+        .date = rec.field<ZEBDate>(dateField),
+        .time = rec.field<ZEBTime>(timeField),
+        .person = rec.field<ZEBInt>(personField).asRecNum(),
+        .recurrence = static_cast<Period>(rec.field<ZEBInt>(recurrenceField).value()),
+        .from = rec.field<ZEBDate>(fromField),
+        .until = rec.field<ZEBDate>(untilField),
+        .frequency = static_cast<ReminderFrequency>(rec.field<ZEBInt>(frequencyField).value()),
+        .lead = rec.field<ZEBString>(leadField),
+    };
 }
 
 RecPtr<ZEBItem> ZEBCalendarEvent::makeShownRec(ZEBDate occurrence) const {

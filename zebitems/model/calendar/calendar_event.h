@@ -60,9 +60,8 @@ public:
     /// An unsaved "Event Details" record that neither recurs nor reminds. Null after a failed check.
     static RecPtr<ZEBItem> newEvent();
 
-    ZEBCalendarEvent() = default;
     /// A record whose fields are not those of an event fails a check and gives an event that never occurs.
-    explicit ZEBCalendarEvent(const ZEBRec& rec);
+    static ZEBCalendarEvent of(const ZEBRec& rec);
 
     RecNum recNum = 0;
     /// The record's first link. Without one the event never occurs.

@@ -84,10 +84,10 @@ ZEBString ZEBCalendarEvent::makeDataStringUsingAssociatedRec(EventText form) con
 
 ZEBString MakeDataStringForEventDetails(const ZEBRec& rec, const ZEBIntArray*, DataForm) {
     if (!ZEBCalendarEvent::isEventRec(rec)) return {};
-    return ZEBCalendarEvent(rec).makeDataStringUsingAssociatedRec();
+    return ZEBCalendarEvent::of(rec).makeDataStringUsingAssociatedRec();
 }
 
 ZEBString MakeDataStringUsingEventDetailsOnly(const ZEBRec& rec, const ZEBIntArray*, DataForm) {
     if (!ZEBCalendarEvent::isEventRec(rec)) return {};
-    return ZEBCalendarEvent(rec).makeEventDetailsDataString();
+    return ZEBCalendarEvent::of(rec).makeEventDetailsDataString();
 }

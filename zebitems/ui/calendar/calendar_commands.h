@@ -9,3 +9,8 @@ inline constexpr CommandId CMD_MONTH_BACK = 1230;
 // Its custom messages, whose payload is a ZEBDate.
 inline constexpr int CMD_OPEN_CALENDAR_DAY = 5178;
 inline constexpr int CMD_SELECT_CALENDAR_DATE = 5179;
+
+// The pictures of its buttons.
+inline constexpr int PICTURE_MONTH_BACK = 64;
+inline constexpr int PICTURE_MONTH_FORWARD = 65;
+inline constexpr int PICTURE_QUIT_CALENDAR = 68;
