@@ -6,12 +6,31 @@
 #include "zebprog/core/pack_buffer.h"
 
 class AFolderIcon;
+class ZEBComboBox;
 class ZEBControl;
 class ZEBRec;
 class ZEBRecView;
 
 /// Whether a name is the text that a user sees ("Date") or the one a program would use ("FIELD_TYPE_DATE").
 enum class NameForm { display, identifier };
+
+/// What a list of views or reports has besides them. It has one leading entry at most.
+struct RecordListOptions {
+    bool withNew = false;
+    bool withNotSet = false;
+    bool selectFirst = false;
+};
+
+/// What a list of field names has besides the type's own fields.
+struct FieldListOptions {
+    bool withNotSet = false;
+    bool withAny = false;
+    bool withRecNum = false;
+    /// Type 0 offers "<Field #1>" to "<Field #50>".
+    bool numberedWithoutType = false;
+    /// The address and phone texts of a person or business.
+    bool withPseudoFields = false;
+};
 
 /// The seven parameters of a function. Each function says what they mean to it.
 struct FunctionParameters {
@@ -62,6 +81,28 @@ public:
     static ZEBString getRecName(RecNum number, NameForm form = NameForm::display);
     /// Empty when the type has no such field.
     static ZEBString fieldNameGivenRecType(RecType type, FieldNum field);
+
+    // List loaders, defined with the controls in zebitems/ui/controls. Each replaces the entries of a combo
+    // box, whose handles are the values. A leading entry such as "<None>" has handle 0.
+
+    /// The comparisons that suit the field; all of them without a type or field.
+    static void loadSearchCommandList(ZEBComboBox& combo, RecType type = 0, FieldNum field = 0);
+    static void loadCommandList(ZEBComboBox& combo);
+    static void loadFieldTypeList(ZEBComboBox& combo);
+    static void loadControlTypeList(ZEBComboBox& combo);
+    static void loadSpecialControlIdList(ZEBComboBox& combo, bool withNone);
+    static void loadSpecialFieldIdList(ZEBComboBox& combo, bool withNone);
+    static void loadFunctionList(ZEBComboBox& combo, bool withFormFunctions);
+    static void loadDataStringList(ZEBComboBox& combo, bool withNone);
+    /// An empty `anyText` stands for "<Any Type>".
+    static void loadTypeList(ZEBComboBox& combo, bool withAny = false, const ZEBString& anyText = {});
+    static void loadViewList(ZEBComboBox& combo, RecordListOptions options = {});
+    static void loadReportList(ZEBComboBox& combo, RecordListOptions options = {});
+    static void loadLabelReportList(ZEBComboBox& combo, bool selectFirst);
+    static void loadEnvelopeReportList(ZEBComboBox& combo, bool selectFirst);
+    static void loadIndexList(ZEBComboBox& combo, bool withNoIndex);
+    /// Also sets the box's value to 0.
+    static void loadFieldNameList(ZEBComboBox& combo, RecType type, FieldListOptions options = {});
 
     // The operations below need windows, and are defined with them in zebitems/ui/function.
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-ListEntries Sorted(ListEntries entries) {
+NamedValues Sorted(NamedValues entries) {
     std::ranges::sort(entries, [](const auto& a, const auto& b) { return CompareText(a.text, b.text) < 0; });
     return entries;
 }
@@ -32,14 +32,14 @@ SearchOp LastCommandFor(FieldType type) {
 
 }  // namespace
 
-ListEntries SearchCommandEntries(FieldType fieldType) {
-    ListEntries entries;
+NamedValues SearchCommandEntries(FieldType fieldType) {
+    NamedValues entries;
     for (int op = ZEBInt(SearchOp::Equal); op <= ZEBInt(LastCommandFor(fieldType)); ++op)
         entries.push_back({ZEBFunctionOptions::searchCommandAsString(op), op});
     return entries;
 }
 
-ListEntries CommandEntries() {
+NamedValues CommandEntries() {
     return Sorted({
         {"First", firstItem},
         {"Prev", prevItem},
@@ -51,8 +51,8 @@ ListEntries CommandEntries() {
     });
 }
 
-ListEntries FieldTypeEntries() {
-    ListEntries entries;
+NamedValues FieldTypeEntries() {
+    NamedValues entries;
     for (const FieldType type :
          {FIELD_TYPE_INT, FIELD_TYPE_STRING, FIELD_TYPE_DATE, FIELD_TYPE_TIME, FIELD_TYPE_MONEY,
           FIELD_TYPE_NUMBER, FIELD_TYPE_DURATION, FIELD_TYPE_RECNUM, FIELD_TYPE_SUBRECNUM, FIELD_TYPE_ARRAY})
@@ -60,7 +60,7 @@ ListEntries FieldTypeEntries() {
     return entries;
 }
 
-ListEntries ControlTypeEntries() {
+NamedValues ControlTypeEntries() {
     return {
         {"Text Field", CONTROL_TYPE_TEXT},
         {"Entry Field", CONTROL_TYPE_ENTRY_FIELD},
@@ -89,7 +89,7 @@ ListEntries ControlTypeEntries() {
     };
 }
 
-ListEntries SpecialControlIdEntries() {
+NamedValues SpecialControlIdEntries() {
     return {
         {"Link List", linkListControlId},
         {"Contents", contentsControlId},
@@ -146,7 +146,7 @@ ListEntries SpecialControlIdEntries() {
     };
 }
 
-ListEntries SpecialFieldIdEntries() {
+NamedValues SpecialFieldIdEntries() {
     return {
         {"Icon Text", iconTextFieldId},
         {"Business Name", businessNameFieldId},
@@ -185,8 +185,8 @@ ListEntries SpecialFieldIdEntries() {
     };
 }
 
-ListEntries FunctionEntries(bool withFormFunctions) {
-    ListEntries entries = {
+NamedValues FunctionEntries(bool withFormFunctions) {
+    NamedValues entries = {
         {"View Item", viewItemFunction},
         {"Browse Items", browseItemsFunction},
         {"Internal Command", internalCommandFunction},
@@ -227,7 +227,7 @@ ListEntries FunctionEntries(bool withFormFunctions) {
     return Sorted(std::move(entries));
 }
 
-ListEntries DataStringEntries() {
+NamedValues DataStringEntries() {
     return {
         {"From First Field", makeDataStringFromFirstFieldFunction},
         {"From Second Field", makeDataStringFromSecondFieldFunction},

@@ -10,8 +10,8 @@ struct FieldChoices {
     ControlType controlType = CONTROL_TYPE_NONE;
     RecType linkedType = 0;
     /// The value list by handle, and the column headings by number.
-    ListEntries values;
-    ListEntries columns;
+    NamedValues values;
+    NamedValues columns;
 };
 
 /// Null when no control is bound to the field or the type has no view, and, after a failed check, when its

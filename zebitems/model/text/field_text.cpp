@@ -22,8 +22,8 @@ ZEBString CutToWidth(ZEBString text, int width) {
     return LeftChars(text, width - ellipsis.size()) + ellipsis;
 }
 
-ZEBString EntryText(const ListEntries& entries, ZEBInt value, const char* expression) {
-    const auto entry = std::ranges::find(entries, value.value(), &ListEntry::value);
+ZEBString EntryText(const NamedValues& entries, ZEBInt value, const char* expression) {
+    const auto entry = std::ranges::find(entries, value.value(), &NamedValue::value);
     if (entry != entries.end()) return entry->text;
     Check(false, expression);
     return value.text();
@@ -108,7 +108,7 @@ ZEBString GetInternalValueFromDisplayString(RecType type, FieldNum number, const
     const FieldChoices* choices = IsAllDigits(text) ? nullptr : FindFieldChoices(*def, number);
     if (!choices) return text;
     if (choices->controlType == CONTROL_TYPE_COMBOBOX) {
-        for (const ListEntry& entry : choices->values) {
+        for (const NamedValue& entry : choices->values) {
             if (SameText(entry.text, text)) return ZEBString::number(entry.value);
         }
     } else if (choices->controlType == CONTROL_TYPE_DEFINEABLE_COMBOBOX) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "zebprog/ui/buttons.h"
+
+class ZEBRec;
+
+/// A check box that stands for no field, but for something about the whole record or the program.
+class ZEBAdvancedCheckBox : public ZEBCheckBox {
+public:
+    enum class Mode {
+        defaultSubItem = 1,  ///< The sub-record is its array's default.
+        eventLink = 2,       ///< The record is on the calendar. The event-details handler acts on it.
+        reminders = 3,       ///< The reminder thread runs.
+    };
+
+    ZEBAdvancedCheckBox(const Place& where, Mode mode);
+
+    Mode mode() const { return mode_; }
+
+    Binding binding() const override { return Binding::record; }
+    void setGeneralValue(FieldRef value) override;
+    void getValue(FieldRef value) override;
+    bool hasValueChanged(FieldRef value) override;
+
+private:
+    void selected();
+    void showEventLink(const ZEBRec& rec);
+
+    Mode mode_;
+};
