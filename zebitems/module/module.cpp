@@ -1,11 +1,13 @@
 #include "zebitems/module/module.h"
 
 #include "zebdb/database.h"
+#include "zebitems/model/calendar/reminders.h"
 #include "zebitems/model/index/index_item.h"
 #include "zebitems/model/item/definition_item.h"
 #include "zebitems/model/item/system_info.h"
 #include "zebitems/model/user/user_item.h"
 #include "zebitems/module/definitions.h"
+#include "zebitems/ui/calendar/reminder_thread.h"
 
 ResultCode ZEBItemsInit(ZEBProgram* program, ZEBModule* module) {
     CurModule = module;
@@ -38,6 +40,8 @@ ResultCode OpenItemDatabase(ZEBModule* module) {
 }
 
 void CloseItemDatabase() {
+    ZEBReminderThread::startReminding(false);
+    GetOrSetDateRemindersLastShown({}, true);
     ZEBUserItem::setUserInfo(nullptr);
     ZEBRecDef::clearItemDefList();
 }
