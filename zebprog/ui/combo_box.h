@@ -28,6 +28,8 @@ class ZEBComboBox : public ControlOf<QComboBox> {
 public:
     explicit ZEBComboBox(const Place& where, ComboOptions options = {});
 
+    using ZEBControl::view;
+
     /// 0 stands for no choice, which the user can go back to with Delete. An entry whose handle is 0 is
     /// selected by that value either way.
     bool zeroIsNoSelection = true;
@@ -69,6 +71,7 @@ public:
     /// Takes a ZEBInt or ZEBString variable too.
     void getValue(FieldRef value) override;
     bool hasValueChanged(FieldRef value) override;
+    std::optional<ZEBString> inputFault() const override;
     void initNewValue(FieldRef value) override;
     /// A stored rectangle includes the open list, so the box takes only its top.
     void moveTo(FormRect rect) override;
@@ -78,14 +81,17 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    int chosenIndex() const;
     Handle handleValue() const;
     ZEBString textValue() const;
     bool isKept(const ListEntry& entry) const;
     void forgetKeptValue();
+    void showKeptValue();
     void changeEntries(const std::function<void()>& change, bool bringsKeptValue);
 
     ZEBEntryListModel* entries_;
     std::optional<Handle> keptHandle_;
     std::optional<ZEBString> keptText_;
     std::optional<Handle> defaultHandle_;
+    bool editsHandle_ = false;
 };

@@ -90,11 +90,8 @@ bool SendCommandToParents(QWidget* source, CommandId id);
 // the user-interface thread, and are dropped with their payload when the widget is null or goes first.
 
 void PostCommand(QWidget* widget, CommandId id);
-/// Posts the custom message (CUSTOM_COMMAND_MSG) to the widget's customCommand().
+/// Posts a custom message to the widget's customCommand().
 void PostCustomCommand(QWidget* widget, int code, std::any payload = {});
-
-/// The Qt event type of a custom message.
-inline constexpr int CUSTOM_COMMAND_MSG = 1025;
 
 /// While one lives, posted messages wait. A message box holds one, so that no window opens over a question
 /// and keeps its answer from being acted on.

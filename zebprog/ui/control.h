@@ -67,7 +67,10 @@ private:
     QPointer<QLabel> label_;
 };
 
-/// A Qt widget that is a control. It is shown with its parent, or at once when that is already visible.
+/// A label or caption as it reads: without the "&" that marks its Alt key.
+ZEBString WithoutMnemonic(const ZEBString& text);
+
+/// A Qt widget that is a control. It shows even when it is made after its parent has appeared.
 template <class Widget>
 class ControlOf : public Widget, public ZEBControl {
 public:

@@ -76,6 +76,7 @@ public:
     /// Hides the window and ends its run. Asks nothing.
     void dismiss(int result);
     bool isDismissed() const { return dismissed_; }
+    bool isRunningModally() const { return loop_ && !dismissed_; }
     /// Whether a window that this one owns is running modally.
     bool isBlocked() const;
     /// Sends CMD_CANCEL as the close button does. False when the window chose to stay.
@@ -114,6 +115,7 @@ private:
     };
 
     void open();
+    void stayInFrontOfOwner();
     void menuAboutToShow(ZEBMenu& menu);
     void deleteIfDone();
 

@@ -32,5 +32,7 @@ private:
     QPointer<QWidget> target_;
 };
 
+/// Removes the commands that `unwanted` picks from a menu or menu bar, and the submenus left empty by that.
+void RemoveMenuItems(QWidget& menu, const std::function<bool(CommandId)>& unwanted);
 /// The item with the id among those of a menu or menu bar, at any depth; or null.
 QAction* FindMenuItem(const QWidget& menu, CommandId id);

@@ -107,21 +107,22 @@ private:
     bool runRecordCommand(CommandId id);
     ZEBBrowseHandlerChain::Handlers allHandlers() const;
     void setCurRec(ZEBRec& rec);
+    ResultCode moveTo(RecPtr<> rec);
     void selectView();
     void addView(std::unique_ptr<ZEBRecView> view);
-    void initNewRec();
+    bool takesDefaults() const;
     void lockRec();
     void unlockRec();
     bool isReadOnly() const;
     void updateControls(const ZEBString& note = {});
 
     bool closeDependentWindows();
-    void markUnchanged();
+    bool hasOwnChanges() const;
+    void takeSnapshot();
     void discardChanges();
     ResultCode storeRec();
     void finishSave(SaveKind kind);
     RecPtr<> fetch(DbCmd cmd, ZEBSearch* search) const;
-    void askRecordNumber();
 
     RecPtr<> rec_;
     std::uint32_t options_;
@@ -131,11 +132,10 @@ private:
     ZEBBrowseFrame* frame_;
     std::vector<HeldView> views_;
     ZEBRecView* view_ = nullptr;
-    /// A sub-record as its array last accepted it: there is no stored copy to go back to.
-    QByteArray subRecSnapshot_;
+    /// What a sub-record or a new record goes back to, having no stored copy.
+    QByteArray snapshot_;
     bool shown_ = false;
     bool wantsDefaults_ = false;
-    bool lockedHere_ = false;
     bool justSaved_ = false;
     bool saving_ = false;
 };

@@ -20,6 +20,7 @@ public:
 
     /// The size of a stored form, in pixels. Call it before placing controls, whose y counts from its bottom.
     void setViewWindowSize(int width, int height);
+    int formHeight() const { return formHeight_; }
 
     /// Without one, the first control in the tab order takes the focus.
     void setFirstFocus(QWidget* control) { firstFocus_ = control; }
@@ -34,4 +35,5 @@ public:
 private:
     ZEBRecView* view_;
     QPointer<QWidget> firstFocus_;
+    int formHeight_ = 0;
 };

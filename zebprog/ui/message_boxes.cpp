@@ -1,0 +1,87 @@
+#include "zebprog/ui/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "zebprog/core/check.h"
+#include "zebprog/core/messages.h"
+#include "zebprog/core/wait_cursor.h"
+#include "zebprog/ui/frame_window.h"
+
+namespace {
+
+std::function<void()> beepHandler;
+
+struct BoxStyle {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    /// What the box answers when it is closed without a choice.
+    MsgAnswer unanswered;
+};
+
+BoxStyle StyleOf(MsgStyle style) {
+    const auto yesNo = QMessageBox::Yes | QMessageBox::No;
+    switch (style) {
+        case MsgStyle::notice: return {QMessageBox::Information, QMessageBox::Ok, MSG_OK};
+        case MsgStyle::error: return {QMessageBox::Critical, QMessageBox::Ok, MSG_OK};
+        case MsgStyle::yesNo: return {QMessageBox::Question, yesNo, MSG_NO};
+        case MsgStyle::yesNoCancel: return {QMessageBox::Question, yesNo | QMessageBox::Cancel, MSG_CANCEL};
+        case MsgStyle::warning: break;
+    }
+    return {QMessageBox::Warning, QMessageBox::Ok, MSG_OK};
+}
+
+MsgAnswer ShowBox(const Message& message, const ZEBString& details) {
+    auto* owner = dynamic_cast<QWidget*>(message.owner);
+    owner = owner && owner->window()->isVisible() ? owner->window() : QApplication::activeWindow();
+    const ZEBFrameWindow::KeepAlive keepOwner(owner);
+    const HoldPostedCommands hold;
+    const BoxStyle style = StyleOf(message.style);
+
+    const QPointer box =
+        new QMessageBox(style.icon, QApplication::applicationDisplayName(), {}, style.buttons, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message.text);
+    box->setDetailedText(details);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int button = box->exec();
+    QApplication::restoreOverrideCursor();
+    delete box;
+
+    if (button == QMessageBox::Yes) return MSG_YES;
+    return button == QMessageBox::No ? MSG_NO : style.unanswered;
+}
+
+void ShowFailedCheck(const FailedCheck& check) {
+    ZEBString text = "An internal check failed, so what you asked for may not have been done.";
+    AppendPart(text, "\n\n", check.message);
+    ShowBox({.text = text, .style = MsgStyle::error},
+            ZEBString("%1\n%2, line %3").arg(check.expression, check.source, ZEBString::number(check.line)));
+}
+
+}  // namespace
+
+void InstallWindowHooks() {
+    ZEBMsg::setHandler([](const Message& message) { return ShowBox(message, {}); });
+    SetCheckHandler(ShowFailedCheck);
+    WaitCursor::setHandler([](bool waiting) {
+        if (waiting) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    });
+}
+
+void MessageBeep() {
+    if (beepHandler) {
+        beepHandler();
+    } else {
+        QApplication::beep();
+    }
+}
+
+std::function<void()> SetBeepHandler(std::function<void()> handler) {
+    return std::exchange(beepHandler, std::move(handler));
+}
