@@ -147,9 +147,9 @@ ResultCode AddToDesignReportFolder(const AItemViewItem& report) {
     return StoreIcon(designReportsFolderNum, {report.name, design}, "Folder != NULL");
 }
 
-ResultCode SaveUpdatedFolderIcon(IconRef icon, const IconData& values) {
+ResultCode SaveUpdatedFolderIcon(IconRef icon, const std::function<void(IconData&)>& change) {
     return ChangeIcon(icon, [&](AFolder&, AFolderSubItem& sub) {
-        sub.iconData() = values;
+        change(sub);
         ZEBUserItem::addIconEntry(icon);
         return EnsureChildFolderRecord(sub);
     });
@@ -165,7 +165,7 @@ ResultCode RenameFolderIcon(RecNum folderNum, const ZEBString& name, RecNum pare
     return ChangeFolder(parentFolderNum, rename, "ParentFolder != NULL");
 }
 
-ResultCode DeleteFolderIcon(IconRef icon, IconItem item) {
+ResultCode DeleteFolderIcon(IconRef icon, ItemFate item) {
     return AllOrNothing([&] {
         IconData removed;
         const ResultCode result = ChangeIcon(icon, [&](AFolder& folder, AFolderSubItem& sub) {
@@ -174,7 +174,7 @@ ResultCode DeleteFolderIcon(IconRef icon, IconItem item) {
             return RC_OK;
         });
         // The folder is saved first, because the item may be this folder or be linked to it.
-        return result == RC_OK && item == IconItem::deleteToo ? DeleteItemOf(removed) : result;
+        return result == RC_OK && item == ItemFate::deleteToo ? DeleteItemOf(removed) : result;
     });
 }
 

@@ -39,15 +39,15 @@ ResultCode AddToDesignReportFolder(const AItemViewItem& report);
 
 // These answer RC_NO_ICON_SUBRECORD when the folder has no such icon.
 
-/// Gives a stored icon other values. It keeps its id and its place.
-ResultCode SaveUpdatedFolderIcon(IconRef icon, const IconData& values);
+/// Lets `change` edit an icon as it is stored now. It keeps its id and its place.
+ResultCode SaveUpdatedFolderIcon(IconRef icon, const std::function<void(IconData&)>& change);
 /// Renames the icon that opens folder `folderNum`.
 ResultCode RenameFolderIcon(RecNum folderNum, const ZEBString& name, RecNum parentFolderNum);
 
-enum class IconItem { keep, deleteToo };
+enum class ItemFate { keep, deleteToo };
 /// Removes an icon. It stays when its item should go too and cannot: RC_NOT_LOADED when the item is missing,
 /// RC_REFUSED when it is one of the required items, or the result of its save.
-ResultCode DeleteFolderIcon(IconRef icon, IconItem item = IconItem::keep);
+ResultCode DeleteFolderIcon(IconRef icon, ItemFate item = ItemFate::keep);
 
 /// Takes an icon to another folder, where it gets a new id. RC_REFUSED for a template, and for a folder icon
 /// that would end up inside its own folder, where nothing could reach it.

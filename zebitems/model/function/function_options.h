@@ -5,9 +5,14 @@
 #include "zebprog/core/numbers.h"
 #include "zebprog/core/pack_buffer.h"
 
+template <class Object>
+class QPointer;
 class AFolderIcon;
+class QGroupBox;
+class QWidget;
 class ZEBComboBox;
 class ZEBControl;
+class ZEBFunctionOptionsWindow;
 class ZEBRec;
 class ZEBRecView;
 
@@ -108,4 +113,8 @@ public:
 
     /// Runs the function for the form, control and icon that asked, each of which may be null.
     ResultCode executeFunction(ZEBRecView* view, ZEBControl* control, AFolderIcon* icon) const;
+    /// Replaces `window` with the option window of this function, filled from these options, or with null
+    /// when the function has none. It goes into `groupBox`, which is made in the dialog `parent` when null.
+    void showOptionsWindow(QWidget* parent, QPointer<ZEBFunctionOptionsWindow>& window,
+                           QPointer<QGroupBox>& groupBox);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "zebitems/ui/folder/folder_icon.h"
 #include "zebitems/ui/function/jump_list.h"
@@ -60,11 +61,9 @@ private:
     void setDefaultSizeAndPos();
     void refresh();
     void closeWindow();
-    void enableIconCommands();
 
     AFolderContainer* container_ = nullptr;
 };
 
-/// The window's first icon whose function names that record number, or null. It lasts until the folder is
-/// next saved.
-const AFolderIcon* FindFolderIconGivenNum(const AFolderWindow* window, RecNum number);
+/// The window's first icon whose function names that record number.
+std::optional<AFolderIcon> FindFolderIconGivenNum(const AFolderWindow* window, RecNum number);

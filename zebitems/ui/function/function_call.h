@@ -47,8 +47,5 @@ struct FunctionCall {
     std::shared_ptr<ZEBBrowseHandler> refreshHandler() const;
 };
 
-/// Reloads the view's first select list if that lists the record's links. Null does nothing.
-void ReloadFirstSelectList(ZEBRecView* view);
-
 /// A search that yields only the records of `type` to which `rec` is linked, in the order of the links.
 std::unique_ptr<ZEBItemSearch> MakeLinkedRecordsSearch(RecType type, const ZEBItem& rec);

@@ -1,0 +1,44 @@
+#include <exception>
+
+#include "zebitems/ui/function/function_call.h"
+#include "zebitems/ui/function/item_functions.h"
+#include "zebprog/core/messages.h"
+
+namespace {
+
+struct FunctionCase {
+    FunctionId id;
+    void (*run)(const FunctionCall& call);
+};
+
+constexpr FunctionCase cases[] = {
+    // item_functions.h
+    {viewItemFunction, ViewItemFunction},
+    {browseItemsFunction, BrowseItemsFunction},
+    {internalCommandFunction, InternalCommandFunction},
+    {showSubViewFunction, ShowSubViewFunction},
+    {addSubRecFunction, AddSubRecFunction},
+    {showDialogFunction, ShowDialogFunction},
+    {showNewItemFolderFunction, ShowNewItemFolderFunction},
+    {showFindFolderFunction, ShowFindFolderFunction},
+    {showReportsFolderFunction, ShowReportsFolderFunction},
+};
+
+void Dispatch(const FunctionCall& call) {
+    for (const auto& [id, run] : cases) {
+        if (call.options.functionId == id) return run(call);
+    }
+    ZEBMsg::userMsg("Unknown function", MsgStyle::warning, call.controlWindow);
+}
+
+}  // namespace
+
+ResultCode ZEBFunctionOptions::executeFunction(ZEBRecView* view, ZEBControl* control,
+                                               AFolderIcon* icon) const {
+    try {
+        Dispatch({*this, view, control ? control->controlWindow() : nullptr, icon});
+    } catch (const std::exception&) {
+        ZEBMsg::userMsg("A program exception occurred.  This function will be canceled.");
+    }
+    return RC_OK;
+}

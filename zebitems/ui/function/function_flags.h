@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+/// Bits of a function's `flags`. Functions give the same bit different meanings. Stored.
+enum FunctionFlag : std::int32_t {
+    // View Item and Browse Items. Show SubWindow, Add SubRec and Show Dialog take the first as a whole value.
+    FUNCTION_LEAVE_FORM_FREE = 0x1,  ///< The new window does not block the calling form.
+    FUNCTION_REFRESH_LIST = 0x2,     ///< The form's first select list follows the saves in the new window.
+    FUNCTION_ALLOW_NEW = 0x4,        ///< A View Item window offers New and Copy.
+
+    // Show Print Window
+    FUNCTION_TO_PRINTER = 0x2,
+
+    // Show Reminders
+    FUNCTION_ONLY_IF_DUE = 0x1,
+    FUNCTION_START_THREAD = 0x2,
+};
