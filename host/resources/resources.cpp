@@ -1,6 +1,7 @@
 #include "host/resources/resources.h"
 
 void RegisterHostResources() {
+    AddFolderResources();
     AddPictureResources();
     AddRecordMenuResources();
 }

@@ -5,5 +5,6 @@
 void RegisterHostResources();
 
 // One file per topic.
+void AddFolderResources();
 void AddPictureResources();
 void AddRecordMenuResources();

@@ -8,6 +8,7 @@
 #include "zebitems/model/user/user_item.h"
 #include "zebitems/module/definitions.h"
 #include "zebitems/ui/calendar/reminder_thread.h"
+#include "zebitems/ui/folder/user_name_window.h"
 
 ResultCode ZEBItemsInit(ZEBProgram* program, ZEBModule* module) {
     CurModule = module;
@@ -15,6 +16,7 @@ ResultCode ZEBItemsInit(ZEBProgram* program, ZEBModule* module) {
     CurSystemInfo = std::make_unique<ZEBSystemInfo>();
 
     ZEBRecDef::loadItemDefFPtr = LoadItemDef;
+    ZEBUserItem::askNameFPtr = ZEBUserNameWindow::ask;
     return RC_OK;
 }
 
