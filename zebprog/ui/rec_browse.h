@@ -116,6 +116,7 @@ private:
     bool isReadOnly() const;
     void updateControls(const ZEBString& note = {});
 
+    ZEBRecBrowse* callerWithSameRec() const;
     bool closeDependentWindows();
     bool hasOwnChanges() const;
     void takeSnapshot();

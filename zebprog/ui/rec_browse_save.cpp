@@ -43,6 +43,12 @@ ResultCode ZEBRecBrowse::loadRecFromDisplay() {
     return result;
 }
 
+ZEBRecBrowse* ZEBRecBrowse::callerWithSameRec() const {
+    ZEBRecBrowse* caller =
+        mode_ == BrowseMode::subView && parentView_ ? parentView_->browseWindow() : nullptr;
+    return caller && caller->curRec() == curRec() ? caller : nullptr;
+}
+
 ResultCode ZEBRecBrowse::save() {
     if (saving_) return RC_NOT_LOADED;
     if (isReadOnly()) {
@@ -53,6 +59,9 @@ ResultCode ZEBRecBrowse::save() {
         return RC_NOT_LOADED;
     }
     const QScopedValueRollback saving(saving_, true);
+    // The caller of a sub-view may have stayed usable. Neither form's values may undo the other's.
+    ZEBRecBrowse* caller = callerWithSameRec();
+    if (caller && caller->loadRecFromDisplay() != RC_OK) return RC_NOT_LOADED;
     if (loadRecFromDisplay() != RC_OK) return RC_NOT_LOADED;
 
     const SaveKind stored = rec_->recNum == 0 ? SaveKind::added : SaveKind::changed;
@@ -61,6 +70,7 @@ ResultCode ZEBRecBrowse::save() {
         return RC_NOT_LOADED;
     }
     finishSave(mode_ == BrowseMode::subView ? SaveKind::accepted : stored);
+    if (caller) parentView_->refreshItem(*rec_);
     updateControls("saved");
     return RC_OK;
 }
