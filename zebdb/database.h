@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "zebdb/index_table.h"
 #include "zebprog/core/numbers.h"
 #include "zebprog/core/result.h"
+
+class DbFile;
 
 enum class OpenMode {
     exclusive = 2,  ///< One process, with the write-ahead log.
@@ -32,6 +36,14 @@ public:
     /// in this process, and for other processes as of this thread's latest fetch. Cheap enough to ask per
     /// row.
     std::uint64_t typeStamp(RecType type) const;
+
+    IndexTable& indexes() const { return indexes_; }
+    /// For this library's own use.
+    DbFile& file() const { return *file_; }
+
+private:
+    std::unique_ptr<DbFile> file_;
+    mutable IndexTable indexes_;
 };
 
 /// The database of records of varying length and type, which is the only kind there is.

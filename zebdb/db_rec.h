@@ -3,6 +3,8 @@
 #include "zebprog/core/rec.h"
 
 class ZEBDb;
+class ZEBTransaction;
+struct StoredRec;
 
 /// A record of a database, which can be locked against other processes.
 class ZEBDbRec : public ZEBRec {
@@ -20,9 +22,14 @@ public:
 
 protected:
     void setDb(ZEBDb* db) { db_ = db; }
+    /// Locks the record's number, unless it has none or is locked already.
+    bool lock();
+    void unlock();
+    ResultCode reportInUse() const;
 
 private:
     ZEBDb* db_ = nullptr;
+    RecNum lockedNum_ = 0;
 };
 
 /// A database record that carries its type, so that one database holds records of every type.
@@ -49,4 +56,17 @@ protected:
     /// Called once the stored values are in, whichever definition fetched the record, and before it is
     /// marked unchanged. A class whose values differ in memory converts them here.
     virtual void finishLoad() {}
+
+private:
+    friend struct StoredRec;
+
+    RecPtr<ZEBVDbRec> fetchByNumber(RecNum number, std::uint32_t flags) const;
+    /// Locks a fetched record and makes sure that it is the latest.
+    static RecPtr<ZEBVDbRec> takeForChange(RecPtr<ZEBVDbRec> rec);
+    ResultCode write(ZEBTransaction& transaction);
+    ResultCode checkOverwrite(const StoredRec* stored, const StoredRec& updated) const;
+    void becomeStored(ZEBTransaction& transaction, const StoredRec& stored);
+
+    /// The version of the stored record that this object read or wrote.
+    std::int64_t version_ = 0;
 };

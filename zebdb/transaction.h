@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
+#include "zebprog/core/messages.h"
 #include "zebprog/core/result.h"
 
 class ZEBDb;
+struct DbThread;
 
 /// Makes this thread's saves within a scope all or nothing. Scopes nest; only the outermost reaches the disk.
 /// One that ends without commit() is undone, and the record objects saved in it get back the number and state
@@ -25,4 +28,19 @@ public:
     void onRollback(std::function<void()> undo);
     /// Runs `action` once the outermost scope is on disk.
     void onCommit(std::function<void()> action);
+
+private:
+    void begin();
+    void finish();
+    void undo();
+
+    DeferMessages deferMessages_;
+    ZEBDb& db_;
+    /// Null once the scope has ended, or when there is no connection.
+    DbThread* thread_ = nullptr;
+    ResultCode result_;
+    bool isOutermost_ = false;
+    // How many actions the scopes around this one had.
+    std::size_t earlierRollbackActions_ = 0;
+    std::size_t earlierCommitActions_ = 0;
 };

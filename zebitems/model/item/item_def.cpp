@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <utility>
+
 #include "zebdb/database.h"
 #include "zebitems/model/index/type_index.h"
 #include "zebitems/model/item/definition_directory.h"
@@ -23,7 +25,10 @@ ItemRange::Iterator ItemRange::begin() {
 }
 
 ItemRange::Iterator& ItemRange::Iterator::operator++() {
+    auto* dbSearch = dynamic_cast<ZEBDbSearch*>(range_->search_);
+    const bool visitedOnce = dbSearch && std::exchange(dbSearch->visitsOnce, true);
     range_->current_ = range_->def_.getItem(nextItem, range_->current_.get(), range_->search_);
+    if (dbSearch) dbSearch->visitsOnce = visitedOnce;
     return *this;
 }
 

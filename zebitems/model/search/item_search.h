@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "zebdb/db_search.h"
 #include "zebitems/model/search/field_match.h"
@@ -10,6 +11,19 @@ class ZEBDb;
 
 /// The index over the records' types, which every item database has.
 inline constexpr int itemTypeIndexNum = 1;
+
+/// Values for the first key fields of an index, in key order.
+using ZEBKeyList = std::vector<ZEBIndirectFieldInfo>;
+
+/// One of the indexes that a search with OR conditions walks together, with the range of its own condition.
+struct MergedIndex {
+    int indexNum = 0;
+    RecType itemType = 0;
+    ZEBKeyList startKeys;
+    ZEBKeyList stopKeys;
+};
+
+inline constexpr std::size_t maxMergedIndexes = 10;
 
 /// Which items to find, and the index that finds them fastest. An index changes the order and the speed of a
 /// walk, never its results. Complete the criteria, call setBestIndex(), then fetch.
@@ -35,6 +49,11 @@ public:
     /// The stored search that this one was built from, or null.
     RecPtr<> advancedSearchItem;
 
+    // What setBestIndex() chose, with indexNum. A stop text takes in every text that begins with it.
+    ZEBKeyList startKeys;
+    ZEBKeyList stopKeys;
+    std::vector<MergedIndex> merged;
+
     /// RC_INVALID_INPUT when the condition is not usable; it is added all the same, and nothing meets it.
     ResultCode addAndFieldMatch(RecType type, FieldNum field, SearchOp op, const ZEBString& value,
                                 bool appliesWhenEmpty = false);
@@ -49,4 +68,13 @@ public:
     /// Chooses the first index of `type` that starts with `field`, from `startText` to `stopText`.
     ResultCode setBestIndex(RecType type, FieldNum field, const ZEBString& startText,
                             const ZEBString& stopText, ZEBDb* db = nullptr);
+    /// Takes the range of the user's index `indexNum` from the AND conditions.
+    ResultCode setStartAndStopKeysForIndex(ZEBDb* db = nullptr);
+
+    WalkPlan planWalk(ZEBDb& db) const override;
+
+private:
+    ZEBItemSearch(const ZEBItemSearch& other);
+
+    void dropIndexChoice();
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "zebdb/index_tag.h"
+
+class Query;
+struct DbThread;
+
+enum class Direction { forward, backward };
+
+/// The table that holds one index's entries, in the order of its key callback.
+class EntryTable {
+public:
+    EntryTable(DbThread& thread, const INDEX_TAG& tag);
+
+    static void drop(DbThread& thread, RecNum id, std::int64_t digest);
+    bool exists();
+    void create();
+
+    void insert(const INDEX_ENTRY_E& entry);
+    /// Removes a record's entry, which is found fastest when it is `expected`.
+    void remove(RecNum number, const std::optional<INDEX_ENTRY_E>& expected);
+
+    /// Hands `take` the entries after `from`, or from the near end of `range`, until it answers false. With
+    /// each comes its record's row, as StoredRec reads it. False when the entries ran out first.
+    using Take = std::function<bool(const INDEX_ENTRY_E& entry, const Query& row)>;
+    bool read(Direction direction, std::optional<INDEX_ENTRY_E> from, const KeyRange& range,
+              const Take& take);
+
+private:
+    QByteArrayView storedForm(const INDEX_ENTRY_E& entry) const;
+
+    DbThread& thread_;
+    const INDEX_TAG& tag_;
+    std::string name_;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "zebitems/model/index/index_key.h"
+
+/// The most that a text takes in a key, with its zero.
+inline constexpr qsizetype keyTextLimit = 23;
+
+/// One field's value within a key. A field for which the key had no room counts as the lowest value.
+struct KeyPart {
+    bool isPresent = false;
+    /// Every value but a text, all of which a double holds exactly.
+    double number = 0;
+    /// UTF-8.
+    QByteArrayView text;
+    /// How many bytes the text could have had.
+    qsizetype textRoom = 0;
+};
+
+/// Reads the parts of a key in turn, and never past its end.
+class KeyReader {
+public:
+    explicit KeyReader(const INDEX_ENTRY_E& entry)
+        : rest_(entry.key.data(), GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE) {}
+
+    KeyPart next(FieldType type);
+
+private:
+    template <class Number>
+    KeyPart nextNumber(double lowest);
+
+    QByteArrayView rest_;
+};
+
+/// Writes the parts of a key in turn, as far as they fit.
+class KeyWriter {
+public:
+    explicit KeyWriter(INDEX_ENTRY_E& entry) : entry_(entry) {}
+
+    qsizetype textRoom() const;
+    void add(const ZEBFieldInfo& value);
+
+private:
+    INDEX_ENTRY_E& entry_;
+    qsizetype size_ = 0;
+};
+
+/// The text of a key part, decoded without allocating.
+class KeyText {
+public:
+    explicit KeyText(QByteArrayView utf8);
+    QStringView view() const { return decoded_ ? QStringView(*decoded_) : QStringView(ascii_.data(), size_); }
+
+private:
+    std::array<char16_t, keyTextLimit> ascii_;
+    qsizetype size_;
+    std::optional<ZEBString> decoded_;
+};
+
+/// What KeyPart::number is for `value`.
+double KeyNumber(const ZEBFieldInfo& value);
+/// The value of `type` that sorts before all others.
+ZEBFieldInfo LowestKeyValue(FieldType type);
+
+/// The longest start of `text` such that no text from `text` on sorts before it once cut to `room` bytes.
+QStringView UncutStart(QStringView text, qsizetype room);
