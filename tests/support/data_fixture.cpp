@@ -29,7 +29,10 @@ void DataTest::SetUp() {
     program.dataFolder = folder.path();
     ZEBItemsInit(&program, &module);
     ASSERT_EQ(OpenItemDatabase(&module), RC_OK);
+    writeFirstRecords();
+}
 
+void DataTest::writeFirstRecords() {
     ZEBTransaction transaction(*ItemDb());
     for (RecNum number = 1; number <= reserved56; ++number) ASSERT_EQ(NewRequiredItem(number)->save(), RC_OK);
     ASSERT_EQ(transaction.commit(), RC_OK);

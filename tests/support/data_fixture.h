@@ -18,6 +18,7 @@ class DataTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    virtual void writeFirstRecords();
 
     /// Closes the database and starts again on the same folder. No record may be held across it.
     void reopen();
