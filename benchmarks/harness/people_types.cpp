@@ -46,17 +46,9 @@ RecType DefineType(const char* name, int dataStringId, const auto& textFields,
     const auto def = NewItem<AItemDefItem>(itemDefType);
     def->name = name;
     def->dataStringId = dataStringId;
-    std::vector<FieldDef> fields;
     for (const auto& text : textFields)
-        fields.push_back({.type = FIELD_TYPE_STRING, .name = text.name, .specialId = text.specialId});
-    fields.insert(fields.end(), arrays);
-    for (const FieldDef& field : fields) {
-        AFieldDefSubItem* stored = def->fieldDefs.addNew();
-        stored->type = field.type;
-        stored->name = field.name;
-        stored->setting2 = field.setting2;
-        stored->specialId = field.specialId;
-    }
+        def->addField({.type = FIELD_TYPE_STRING, .name = text.name, .specialId = text.specialId});
+    for (const FieldDef& array : arrays) def->addField(array);
     Require(def->save() == RC_OK, "saving a definition");
     return def->recNum;
 }

@@ -11,7 +11,7 @@ public:
 
     /// Whether the partner has yet to hear of what happened to this link of `item`.
     static bool isUnsettled(const ZEBLinkSubItem& link, const ZEBItem& item);
-    /// Notes in a deleted item's link that undeleting must make a back link with that relationship.
+    /// Notes in the stored link that a back link with that relationship is still to be made.
     static void suspend(ZEBLinkSubItem& link, const ZEBString& relationship, ZEBTransaction& transaction);
 
     /// Changes the two lists for one unsettled link, saving neither. False when the partner cannot take it.

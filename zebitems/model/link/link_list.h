@@ -17,8 +17,8 @@ public:
     ZEBString relationship;
     /// The linked record holds the link back. Not stored: a loaded link is reciprocal unless it is suspended.
     bool reciprocal = true;
-    /// Set while the link is suspended: deleting its record took the back link away, and this is that link's
-    /// relationship, for undeleting to put back.
+    /// Set while the link is suspended, that is, stored without its back link: its record is deleted, or the
+    /// partner could not be saved. It is the relationship that the back link is to get.
     std::optional<ZEBString> suspendedRelationship;
 
     RecPtr<> newInstance() const override;

@@ -31,6 +31,7 @@ private:
     using Links = std::vector<ZEBLinkSubItem*>;
 
     bool settlePartner(RecNum number, const Links& links);
+    void putOff(RecNum number, const Links& links, ZEBTransaction& transaction);
     ZEBItem* findItemBeingSaved(RecNum number) const;
     /// The outermost turn tells the user, because a partner is saved in silence.
     LinkSave& outermost() { return outer_ ? outer_->outermost() : *this; }
@@ -61,18 +62,24 @@ void LinkSave::saveLinks(ZEBTransaction& transaction) {
             BackLinks::suspend(link, {}, transaction);
         }
     }
+    const MuteMessages mute;
     for (const auto& [number, links] : linksByPartner) {
-        if (settlePartner(number, links)) continue;
-        for (const ZEBLinkSubItem* link : links) {
-            outermost().failures_ << LinkedRecNotLoadedText(
-                number, link->reciprocal ? "The link will not be deleted." : "The link will not be added.");
-        }
+        if (!settlePartner(number, links)) putOff(number, links, transaction);
+    }
+}
+
+void LinkSave::putOff(RecNum number, const Links& links, ZEBTransaction& transaction) {
+    for (ZEBLinkSubItem* link : links) {
+        outermost().failures_ << LinkedRecNotLoadedText(
+            number, link->reciprocal ? "The link will not be deleted." : "The link will not be added.");
+        // The next save may well be of another copy of the record, which must still know of the debt.
+        if (!link->reciprocal && !link->suspendedRelationship && FetchItem(number))
+            BackLinks::suspend(*link, {}, transaction);
     }
 }
 
 bool LinkSave::settlePartner(RecNum number, const Links& links) {
     ZEBTransaction transaction(*item_.db());
-    const MuteMessages mute;
     ZEBItem* beingSaved = findItemBeingSaved(number);
     const auto partner = beingSaved ? Hold(beingSaved) : LoadPartner(number);
     if (!partner) return false;
