@@ -53,7 +53,8 @@ void ZEBEntryField::showText(const ZEBString& shown) {
     if (shown == text()) return;
     setMaxLength(std::max(limit_, static_cast<int>(shown.size())));
     setText(shown);
-    setCursorPosition(0);
+    // A long text shows its start, unless the user is about to type on at its end.
+    if (!hasFocus()) setCursorPosition(0);
 }
 
 void ZEBEntryField::setValue(const ZEBFieldInfo::Value& value) {

@@ -70,7 +70,8 @@ public:
     // Each of these asks confirmLeave() first and answers RC_USER_CANCELED when the user stays.
 
     /// Moves by CMD_FIRST, CMD_PREV, CMD_NEXT or CMD_LAST through `search`, or with null through the
-    /// window's. At the end it beeps, stays and answers RC_END.
+    /// window's. At the end it beeps, stays and answers RC_END. A window that is blocked or dismissed does
+    /// not move.
     ResultCode changeCurRec(CommandId move, ZEBSearch* search = nullptr);
     /// Opens the record with that number, deleted or not, or tells the user and answers RC_NOT_FOUND.
     ResultCode openRec(RecNum number);

@@ -31,6 +31,7 @@ ResultCode ZEBRecBrowse::moveTo(RecPtr<> rec) {
 }
 
 ResultCode ZEBRecBrowse::changeCurRec(CommandId move, ZEBSearch* search) {
+    if (isDismissed()) return RC_NOT_OPEN;
     if (isBlocked()) {
         // The window that blocks this one is working on its record.
         activate();
@@ -39,7 +40,7 @@ ResultCode ZEBRecBrowse::changeCurRec(CommandId move, ZEBSearch* search) {
     if (!confirmLeave()) return RC_USER_CANCELED;
     if (moveTo(fetch(DbCmdFor(move, *rec_), search ? search : search_)) == RC_OK) return RC_OK;
     MessageBeep();
-    updateControls(move == CMD_PREV ? "there is none before it" : "there is none after it");
+    updateControls("there is no record to go to");
     return RC_END;
 }
 

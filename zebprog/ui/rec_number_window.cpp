@@ -8,7 +8,7 @@ RecNum AskRecordNumber(QWidget* owner) {
         .id = REC_NUMBER_WINDOW_ID,
         .title = "Go to Record",
         .rows = {{.control = REC_NUMBER_FIELD_ID, .text = "Record &number:"},
-                 {.text = "A deleted record opens too, so that you can undelete it."}},
+                 {.text = "Deleted records can be opened too."}},
         .buttons = OkCancelButtons(),
     };
     ZEBEntryWindow window(dialog, owner);
