@@ -4,4 +4,5 @@ void RegisterHostResources() {
     AddFolderResources();
     AddPictureResources();
     AddRecordMenuResources();
+    AddSystemFormResources();
 }

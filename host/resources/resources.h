@@ -8,3 +8,4 @@ void RegisterHostResources();
 void AddFolderResources();
 void AddPictureResources();
 void AddRecordMenuResources();
+void AddSystemFormResources();

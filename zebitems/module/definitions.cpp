@@ -6,11 +6,13 @@
 #include "zebitems/model/search/search_item.h"
 #include "zebitems/model/user/user_item.h"
 #include "zebitems/model/view/view_item.h"
+#include "zebitems/ui/system_forms/system_forms.h"
 
 namespace {
 
 /// Gives a definition, and those of its arrays at every depth, the form that its resource id names.
 void AddForms(ZEBRecDef& def) {
+    def.viewFactory = MakeSystemForm;
     for (FieldNum number = 1; number <= def.numFields(); ++number) {
         if (ZEBSubRecDef* elementDef = def.ownElementDef(number)) AddForms(*elementDef);
     }

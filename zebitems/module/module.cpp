@@ -7,8 +7,10 @@
 #include "zebitems/model/item/system_info.h"
 #include "zebitems/model/user/user_item.h"
 #include "zebitems/module/definitions.h"
+#include "zebitems/ui/browse/item_browse_window.h"
 #include "zebitems/ui/calendar/reminder_thread.h"
 #include "zebitems/ui/folder/user_name_window.h"
+#include "zebitems/ui/form/general_item_view.h"
 
 ResultCode ZEBItemsInit(ZEBProgram* program, ZEBModule* module) {
     CurModule = module;
@@ -16,6 +18,8 @@ ResultCode ZEBItemsInit(ZEBProgram* program, ZEBModule* module) {
     CurSystemInfo = std::make_unique<ZEBSystemInfo>();
 
     ZEBRecDef::loadItemDefFPtr = LoadItemDef;
+    ZEBRecView::loadItemViewFPtr = LoadItemView;
+    ZEBLinkList::findOpenRecFPtr = FindOpenItemWindow;
     ZEBUserItem::askNameFPtr = ZEBUserNameWindow::ask;
     return RC_OK;
 }

@@ -1,9 +1,7 @@
 #include "zebitems/model/folder/folder.h"
+#include "zebitems/model/item/form_ids.h"
 
 namespace {
-
-constexpr int folderViewResId = 5290;
-constexpr int folderIconViewResId = 5271;
 
 template <class Value>
 auto IconMember(Value IconData::*member) {
@@ -15,7 +13,7 @@ auto IconMember(Value IconData::*member) {
 std::unique_ptr<ZEBSubItemDef> MakeFolderSubItemDef(ZEBModule* module, RecType type) {
     using Icon = AFolderSubItem;
     auto def = std::make_unique<ZEBSubItemDef>(RecDefInfo{
-        .module = module, .type = type, .prototype = MakeRec<Icon>(), .viewResId = folderIconViewResId});
+        .module = module, .type = type, .prototype = MakeRec<Icon>(), .viewResId = FOLDER_ICON_FORM_ID});
     def->setField(Icon::targetTypeField, {FIELD_TYPE_INT},
                   [](ZEBRec& rec) { return FieldRef(static_cast<Icon&>(rec).functionOptions.recType); });
     def->setField(Icon::xField, {FIELD_TYPE_INT}, &Icon::x);
@@ -38,7 +36,7 @@ std::unique_ptr<ZEBItemDef> MakeFolderItemDef(ZEBModule* module, RecType type, Z
                                                        .type = type,
                                                        .name = "Folder",
                                                        .prototype = MakeRec<AFolder>(),
-                                                       .viewResId = folderViewResId,
+                                                       .viewResId = FOLDER_FORM_ID,
                                                        .iconFile = "folder.ico"},
                                             db);
     def->setRecTypeField();

@@ -9,14 +9,12 @@
 #include "zebdb/transaction.h"
 #include "zebitems/model/index/index_registry.h"
 #include "zebitems/model/index/type_index.h"
+#include "zebitems/model/item/form_ids.h"
 #include "zebitems/model/search/item_search.h"
 #include "zebprog/core/check.h"
 #include "zebprog/core/messages.h"
 
 namespace {
-
-constexpr int indexFormId = 5450;
-constexpr int indexFieldFormId = 5460;
 
 IndexTagPtr FindTag(ZEBDb& db, RecNum recNum) {
     return db.indexes().at(FindIndexNumGivenRecNum(&db, recNum));
@@ -81,7 +79,7 @@ std::unique_ptr<ZEBItemDef> MakeIndexItemDef(ZEBModule* module, RecType type, ZE
                                                        .type = type,
                                                        .name = "Index",
                                                        .prototype = MakeRec<Rec>(),
-                                                       .viewResId = indexFormId},
+                                                       .viewResId = INDEX_FORM_ID},
                                             db);
     def->setRecTypeField();
     def->setField(Rec::nameField, {FIELD_TYPE_STRING}, &Rec::name);
@@ -96,7 +94,7 @@ std::unique_ptr<ZEBItemDef> MakeIndexItemDef(ZEBModule* module, RecType type, ZE
 std::unique_ptr<ZEBSubItemDef> MakeIndexFieldSubItemDef(ZEBModule* module, RecType type) {
     using Rec = AIndexFieldSubItem;
     auto def = std::make_unique<ZEBSubItemDef>(RecDefInfo{
-        .module = module, .type = type, .prototype = MakeRec<Rec>(), .viewResId = indexFieldFormId});
+        .module = module, .type = type, .prototype = MakeRec<Rec>(), .viewResId = INDEX_FIELD_FORM_ID});
     def->setField(Rec::fieldNumField, {FIELD_TYPE_INT}, &Rec::fieldNum);
     def->finishInit();
     return def;

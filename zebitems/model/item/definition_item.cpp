@@ -2,20 +2,17 @@
 
 #include "zebdb/transaction.h"
 #include "zebitems/model/function/function_options.h"
+#include "zebitems/model/item/form_ids.h"
 #include "zebitems/model/item/numbered_name.h"
 #include "zebitems/model/text/data_strings.h"
 #include "zebprog/core/check.h"
 
 namespace {
 
-constexpr int definitionFormId = 5120;
-constexpr int fieldDefinitionFormId = 5160;
-constexpr int reservedFormId = 5490;
-
 std::unique_ptr<ZEBSubRecDef> MakeFieldDefSubItemDef(ZEBModule* module) {
     using Rec = AFieldDefSubItem;
     auto def = std::make_unique<ZEBSubItemDef>(
-        RecDefInfo{.module = module, .prototype = MakeRec<Rec>(), .viewResId = fieldDefinitionFormId});
+        RecDefInfo{.module = module, .prototype = MakeRec<Rec>(), .viewResId = FIELD_DEF_FORM_ID});
     def->setField(Rec::typeField, {FIELD_TYPE_INT}, &Rec::type);
     def->setField(Rec::nameField, {FIELD_TYPE_STRING}, &Rec::name);
     def->setField(Rec::setting1Field, {FIELD_TYPE_INT}, &Rec::setting1);
@@ -86,7 +83,7 @@ std::unique_ptr<ZEBItemDef> MakeMasterItemDef(ZEBModule* module, RecType type, Z
                                                        .type = type,
                                                        .name = "Item Definition",
                                                        .prototype = MakeRec<Rec>(),
-                                                       .viewResId = definitionFormId},
+                                                       .viewResId = ITEM_DEF_FORM_ID},
                                             db);
     def->setRecTypeField();
     def->setField(Rec::nameField, {FIELD_TYPE_STRING}, &Rec::name);
@@ -106,7 +103,7 @@ std::unique_ptr<ZEBItemDef> MakeReservedItemDef(ZEBModule* module, RecType type,
                                                        .type = type,
                                                        .name = "Reserved",
                                                        .prototype = MakeRec<AReservedItem>(),
-                                                       .viewResId = reservedFormId},
+                                                       .viewResId = RESERVED_FORM_ID},
                                             db);
     def->setRecTypeField();
     def->finishInit();

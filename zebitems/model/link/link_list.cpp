@@ -1,5 +1,6 @@
 #include "zebitems/model/link/link_list.h"
 
+#include "zebitems/model/item/form_ids.h"
 #include "zebitems/model/item/item_def.h"
 #include "zebprog/core/check.h"
 #include "zebprog/core/messages.h"
@@ -121,8 +122,11 @@ ZEBString LinkedRecNotLoadedText(RecNum number, const ZEBString& outcome) {
 
 std::unique_ptr<ZEBSubRecDef> MakeLinkSubItemDef(ZEBModule* module, RecType type) {
     using Link = ZEBLinkSubItem;
-    auto def = std::make_unique<ZEBSubItemDef>(
-        RecDefInfo{.module = module, .type = type, .name = "Link", .prototype = MakeRec<Link>()});
+    auto def = std::make_unique<ZEBSubItemDef>(RecDefInfo{.module = module,
+                                                          .type = type,
+                                                          .name = "Link",
+                                                          .prototype = MakeRec<Link>(),
+                                                          .viewResId = LINK_FORM_ID});
     def->setField(Link::linkedRecNumField, {FIELD_TYPE_RECNUM, "Linked RecNum"}, &Link::linkedRecNum);
     def->setField(Link::relationshipField, {FIELD_TYPE_STRING, "Relationship"}, &Link::relationship);
     def->withoutDefault = true;

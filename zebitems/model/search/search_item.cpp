@@ -3,14 +3,12 @@
 #include <set>
 
 #include "zebitems/model/function/function_options.h"
+#include "zebitems/model/item/form_ids.h"
 #include "zebitems/model/text/field_text.h"
 
 namespace {
 
 using Condition = ZEBSearchConditionSubItem;
-
-constexpr int searchItemViewId = 5410;
-constexpr int searchConditionViewId = 5422;
 
 ZEBFieldMatch MatchFor(const Condition& condition) {
     const RecType type = condition.itemType.asRecNum();
@@ -50,7 +48,7 @@ std::unique_ptr<ZEBItemDef> MakeSearchItemDef(ZEBModule* module, RecType type, Z
                                                        .type = type,
                                                        .name = "SearchItem",
                                                        .prototype = MakeRec<ZEBSearchItem>(),
-                                                       .viewResId = searchItemViewId},
+                                                       .viewResId = SEARCH_ITEM_FORM_ID},
                                             db);
     def->setRecTypeField(FIELD_TYPE_RECNUM);
     def->setField(ZEBSearchItem::textField, {FIELD_TYPE_STRING}, &ZEBSearchItem::text);
@@ -67,7 +65,7 @@ std::unique_ptr<ZEBSubRecDef> MakeSearchConditionSubItemDef(ZEBModule* module, R
     auto def = std::make_unique<ZEBSubItemDef>(RecDefInfo{.module = module,
                                                           .type = type,
                                                           .prototype = MakeRec<Condition>(),
-                                                          .viewResId = searchConditionViewId});
+                                                          .viewResId = SEARCH_CONDITION_FORM_ID});
     def->setField(Condition::itemTypeField, {FIELD_TYPE_RECNUM}, &Condition::itemType);
     def->setField(Condition::fieldNumField, {FIELD_TYPE_INT}, &Condition::fieldNum);
     def->setField(Condition::commandField, {FIELD_TYPE_INT}, &Condition::command);

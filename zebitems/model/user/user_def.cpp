@@ -1,15 +1,12 @@
+#include "zebitems/model/item/form_ids.h"
 #include "zebitems/model/user/user_item.h"
 
 namespace {
 
-constexpr int userViewResId = 5492;
-constexpr int userFolderViewResId = 5500;
-constexpr int userIconViewResId = 5510;
-
 std::unique_ptr<ZEBSubItemDef> MakeIconEntryDef(ZEBModule* module) {
     using Entry = ZEBUserIconSubItem;
     auto def = std::make_unique<ZEBSubItemDef>(
-        RecDefInfo{.module = module, .prototype = MakeRec<Entry>(), .viewResId = userIconViewResId});
+        RecDefInfo{.module = module, .prototype = MakeRec<Entry>(), .viewResId = USER_ICON_FORM_ID});
     def->setField(Entry::iconIdField, {FIELD_TYPE_INT}, &Entry::iconId);
     def->setField(Entry::xField, {FIELD_TYPE_INT}, &Entry::x);
     def->setField(Entry::yField, {FIELD_TYPE_INT}, &Entry::y);
@@ -20,7 +17,7 @@ std::unique_ptr<ZEBSubItemDef> MakeIconEntryDef(ZEBModule* module) {
 std::unique_ptr<ZEBSubItemDef> MakeFolderEntryDef(ZEBModule* module) {
     using Entry = ZEBUserFolderSubItem;
     auto def = std::make_unique<ZEBSubItemDef>(
-        RecDefInfo{.module = module, .prototype = MakeRec<Entry>(), .viewResId = userFolderViewResId});
+        RecDefInfo{.module = module, .prototype = MakeRec<Entry>(), .viewResId = USER_FOLDER_FORM_ID});
     def->setField(Entry::folderNumField, {FIELD_TYPE_RECNUM}, &Entry::folderNum);
     def->setField(Entry::xField, {FIELD_TYPE_INT}, &Entry::x);
     def->setField(Entry::yField, {FIELD_TYPE_INT}, &Entry::y);
@@ -39,7 +36,7 @@ std::unique_ptr<ZEBItemDef> MakeUserItemDef(ZEBModule* module, RecType type, ZEB
                                                        .type = type,
                                                        .name = "User",
                                                        .prototype = MakeRec<ZEBUserItem>(),
-                                                       .viewResId = userViewResId},
+                                                       .viewResId = USER_FORM_ID},
                                             db);
     def->setRecTypeField();
     def->setField(ZEBUserItem::nameField, {FIELD_TYPE_STRING}, &ZEBUserItem::name);

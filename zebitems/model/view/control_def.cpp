@@ -1,15 +1,12 @@
 #include "zebitems/model/view/control_def.h"
 
+#include "zebitems/model/item/form_ids.h"
 #include "zebitems/model/view/view_item.h"
 #include "zebprog/core/check.h"
 
 AControlDefSubItem* CurControlDefSubItem = nullptr;
 
 namespace {
-
-constexpr int controlFormId = 5180;
-constexpr int valueFormId = 5260;
-constexpr int columnFormId = 5440;
 
 template <class Rec>
 std::unique_ptr<ZEBSubRecDef> StartDef(ZEBModule* module, RecType type, int formId) {
@@ -75,7 +72,7 @@ std::unique_ptr<ZEBSubRecDef> MakeControlSubItemDef(ZEBModule* module, RecType t
     const FieldDef copiedInteger{.type = FIELD_TYPE_INT, .stored = false};
     const FieldDef copiedText{.type = FIELD_TYPE_STRING, .stored = false};
 
-    auto def = StartDef<Rec>(module, type, controlFormId);
+    auto def = StartDef<Rec>(module, type, CONTROL_DEF_FORM_ID);
     def->setField(Rec::controlTypeField, integer, &Rec::controlType);
     def->setField(Rec::nameField, text, &Rec::name);
     def->setField(Rec::xField, integer, &Rec::x);
@@ -111,7 +108,7 @@ std::unique_ptr<ZEBSubRecDef> MakeControlSubItemDef(ZEBModule* module, RecType t
 
 std::unique_ptr<ZEBSubRecDef> MakeValueSubItemDef(ZEBModule* module, RecType type) {
     using Rec = AValueSubItem;
-    auto def = StartDef<Rec>(module, type, valueFormId);
+    auto def = StartDef<Rec>(module, type, VALUE_FORM_ID);
     def->setField(Rec::textField, {FIELD_TYPE_STRING}, &Rec::text);
     def->setField(Rec::handleField, {FIELD_TYPE_INT}, &Rec::handle);
     def->finishInit();
@@ -120,7 +117,7 @@ std::unique_ptr<ZEBSubRecDef> MakeValueSubItemDef(ZEBModule* module, RecType typ
 
 std::unique_ptr<ZEBSubRecDef> MakeFieldColumnInfoDef(ZEBModule* module, RecType type) {
     using Rec = AFieldColumnInfoSubItem;
-    auto def = StartDef<Rec>(module, type, columnFormId);
+    auto def = StartDef<Rec>(module, type, FIELD_COLUMN_FORM_ID);
     def->setField(Rec::widthField, {FIELD_TYPE_INT}, &Rec::width);
     def->setField(Rec::headingField, {FIELD_TYPE_STRING}, &Rec::heading);
     def->setField(Rec::fieldNumField, {FIELD_TYPE_INT}, &Rec::fieldNum);

@@ -1,16 +1,16 @@
 // Views and reports as records. Storing and loading them is in view_storage.cpp.
 #include "zebitems/model/view/view_item.h"
 
+#include "zebitems/model/item/form_ids.h"
+
 thread_local bool AItemViewItem::disableAutoLink = false;
 
 namespace {
 
-constexpr int viewFormId = 5140;
-
 /// The fields that views and reports share.
 std::unique_ptr<ZEBItemDef> StartDef(RecDefInfo info, ZEBDb* db, FieldType defNumType) {
     using Rec = AItemViewItem;
-    info.viewResId = viewFormId;
+    info.viewResId = ITEM_VIEW_FORM_ID;
     auto def = std::make_unique<ZEBItemDef>(std::move(info), db);
     def->setRecTypeField();
     def->setField(Rec::nameField, {FIELD_TYPE_STRING}, &Rec::name);

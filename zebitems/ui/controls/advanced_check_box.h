@@ -1,8 +1,7 @@
 #pragma once
 
+#include "zebprog/core/rec.h"
 #include "zebprog/ui/buttons.h"
-
-class ZEBRec;
 
 /// A check box that stands for no field, but for something about the whole record or the program.
 class ZEBAdvancedCheckBox : public ZEBCheckBox {
@@ -27,4 +26,5 @@ private:
     void showEventLink(const ZEBRec& rec);
 
     Mode mode_;
+    RecPtr<const ZEBRec> shown_;
 };

@@ -1,0 +1,34 @@
+#include "zebitems/ui/controls/custom_mle.h"
+
+#include "zebitems/model/item/field_ids.h"
+#include "zebitems/model/text/address_text.h"
+#include "zebprog/core/rec.h"
+
+namespace {
+constexpr auto editCaption = "Edit";
+}
+
+ZEBCustomMLE::ZEBCustomMLE(const Place& where, int buttonId, const ZEBFunctionOptions& function)
+    : ZEBMultiLineEntryField(where), header_(*this, where) {
+    header_.addButton(buttonId, editCaption,
+                      [this, function] { function.executeFunction(view(), this, nullptr); });
+    header_.addHeading(buttonId);
+    // Read-only on the form's own colour rather than disabled, so that the name stays easy to read.
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(header_.button());
+    viewport()->setBackgroundRole(QPalette::Window);
+}
+
+void ZEBCustomMLE::setExtraName(const ZEBString& text) {
+    header_.setCaption(text.isEmpty() ? editCaption : text);
+}
+
+void ZEBCustomMLE::setGeneralValue(FieldRef value) {
+    const ZEBRec* rec = value.as<ZEBRec>();
+    if (!rec) return;
+    ZEBString text = MakeIndividualName(*rec);
+    AppendPart(text, "\n", rec->getSpecialField(jobTitleFieldId));
+    AppendPart(text, "\n", MakeBusinessName(*rec));
+    setValue(text);
+}
