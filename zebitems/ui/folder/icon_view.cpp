@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "zebitems/ui/folder/icon_geometry.h"
 
@@ -215,6 +216,7 @@ void IconView::paintEvent(QPaintEvent* event) {
 
 void IconView::resizeEvent(QResizeEvent* event) {
     QAbstractItemView::resizeEvent(event);
+    if (std::exchange(arrangedWidth_, width()) == width()) return;
     for (int row = 0; row < count(); ++row) {
         if (item(row)->arranged) item(row)->position = {};
     }

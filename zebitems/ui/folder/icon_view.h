@@ -3,6 +3,10 @@
 #include <QAbstractItemView>
 #include <QStandardItemModel>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "zebitems/ui/folder/icon_delegate.h"
 
 /// One icon of an IconView.
@@ -73,4 +77,5 @@ private:
     IconDelegate delegate_;
     QPersistentModelIndex hovered_;
     QPersistentModelIndex dropTarget_;
+    int arrangedWidth_ = 0;
 };
