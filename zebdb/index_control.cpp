@@ -36,8 +36,8 @@ bool IsSound(ZEBDb& db, const INDEX_TAG& tag) {
 template <class Take>
 void ForEachStored(Connection& sql, const INDEX_TAG& tag, Take take) {
     constexpr int batchSize = 256;
-    static const auto select = std::string("SELECT ") + StoredRec::columns +
-                               " FROM records WHERE num > ? AND (? OR type = ?) ORDER BY num LIMIT ?";
+    static const auto select =
+        StoredRec::select(" FROM records WHERE num > ? AND (? OR type = ?) ORDER BY num LIMIT ?");
     std::vector<StoredRec> batch;
     do {
         const RecNum after = batch.empty() ? 0 : batch.back().num;

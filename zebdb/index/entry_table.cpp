@@ -89,7 +89,7 @@ bool EntryTable::read(Direction direction, std::optional<INDEX_ENTRY_E> from, co
     const char* ending = !forward ? " WHERE entry < ? ORDER BY entry DESC"
                          : from   ? " WHERE entry > ? ORDER BY entry"
                                   : " WHERE ? NOTNULL ORDER BY entry";
-    static const auto select = std::string("SELECT ") + StoredRec::columns + ", entry FROM ";
+    static const auto select = StoredRec::select(", entry FROM ");
     Query rows = thread_.sql.query(select + name_ + " CROSS JOIN records ON num = rec" + ending,
                                    CollatedBytes{from ? storedForm(*from) : QByteArrayView()});
     while (rows.next()) {

@@ -14,8 +14,14 @@ StoredRec StoredRec::fromRow(const Query& row) {
             .packed = row.bytes(packedColumn).toByteArray()};
 }
 
+std::string StoredRec::select(std::string_view rest) {
+    std::string sql = "SELECT num, type, deleted, version, packed";
+    sql += rest;
+    return sql;
+}
+
 std::optional<StoredRec> StoredRec::read(Connection& sql, RecNum num) {
-    static const auto select = std::string("SELECT ") + columns + " FROM records WHERE num = ?";
+    static const auto select = StoredRec::select(" FROM records WHERE num = ?");
     Query row = sql.query(select, num);
     if (!row.next()) return std::nullopt;
     return fromRow(row);

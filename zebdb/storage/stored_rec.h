@@ -3,6 +3,8 @@
 #include <QByteArray>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "zebdb/db_rec.h"
 
@@ -11,8 +13,8 @@ class Query;
 
 /// A row of the table of records.
 struct StoredRec {
-    /// What fromRow() reads, from the first column on.
-    static constexpr auto columns = "num, type, deleted, version, packed";
+    /// A query for what fromRow() reads, from the first column on, that goes on with `rest`.
+    static std::string select(std::string_view rest);
     enum Column { numColumn, typeColumn, deletedColumn, versionColumn, packedColumn, columnCount };
 
     RecNum num = 0;

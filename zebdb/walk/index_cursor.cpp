@@ -40,7 +40,7 @@ void IndexCursor::readAhead(DbThread& thread, const RowFilter& filter) {
 }
 
 bool IndexCursor::readByNumber(DbThread& thread, const EntryTable::Take& take) const {
-    static const auto select = std::string("SELECT ") + StoredRec::columns + " FROM records WHERE num ";
+    static const auto select = StoredRec::select(" FROM records WHERE num ");
     static const auto after = select + "> ? ORDER BY num";
     static const auto before = select + "< ? ORDER BY num DESC";
     const bool forward = direction_ == Direction::forward;
