@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "zebitems/ui/calendar/calendar_functions.h"
 #include "zebitems/ui/function/function_call.h"
 #include "zebitems/ui/function/item_functions.h"
 #include "zebprog/core/messages.h"
@@ -12,6 +13,11 @@ struct FunctionCase {
 };
 
 constexpr FunctionCase cases[] = {
+    // calendar_functions.h
+    {showCalendarFunction, ShowCalendarFunction},
+    {showRemindersFunction, ShowRemindersFunction},
+    {stopShowingRemindersFunction, StopShowingRemindersFunction},
+    {showEventDetailsFunction, ShowEventDetailsFunction},
     // item_functions.h
     {viewItemFunction, ViewItemFunction},
     {browseItemsFunction, BrowseItemsFunction},

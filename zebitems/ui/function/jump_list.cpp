@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "zebitems/ui/calendar/show_calendar.h"
 #include "zebitems/ui/command_ids.h"
 #include "zebitems/ui/folder/folder_icon.h"
 #include "zebprog/core/check.h"
@@ -94,7 +95,7 @@ bool RunEntry(const ZEBFrameWindow& window, CommandId id) {
 }
 
 bool AlreadyShows(const ZEBFrameWindow& window, const ZEBFunctionOptions& options) {
-    if (options.functionId == showCalendarFunction) return window.title() == "Show Calendar";
+    if (options.functionId == showCalendarFunction) return window.title() == calendarWindowTitle;
     const auto* browse = dynamic_cast<const ZEBRecBrowse*>(&window);
     return options.functionId == showDialogFunction && window.title() == "Show Window" && browse &&
            options.recType == browse->curRec()->recType();
