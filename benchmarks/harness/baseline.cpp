@@ -10,6 +10,7 @@ constexpr auto setUp = R"(
     PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
+    PRAGMA cache_size = -65536;
     CREATE TABLE IF NOT EXISTS people(
         id INTEGER PRIMARY KEY, title TEXT, first TEXT COLLATE NOCASE, middle TEXT, last TEXT COLLATE NOCASE,
         suffix TEXT, job_title TEXT, department TEXT, note TEXT);

@@ -3,6 +3,7 @@
 #include "tests/support/data_fixture.h"
 #include "tests/support/index_helpers.h"
 #include "zebdb/database.h"
+#include "zebitems/module/module.h"
 
 /// A database with one user's type, whose records have a text.
 class NotesTest : public DataTest {
@@ -33,6 +34,8 @@ protected:
         for (const RecNum number : Walked(indexNum, noteType)) texts += textOf(FetchItem(number));
         return texts;
     }
+    /// After CloseItemDatabase().
+    void open() { ASSERT_EQ(OpenItemDatabase(&module), RC_OK); }
     ZEBItemDef& notes() const { return *ZEBItemDef::find(noteType); }
     ZEBString dbFile() const { return folder.filePath(itemDbFileName); }
 

@@ -64,7 +64,7 @@ void EntryTable::create() {
 }
 
 void EntryTable::insert(const INDEX_ENTRY_E& entry) {
-    thread_.sql.run("INSERT INTO " + name_ + " VALUES (?, ?)", CollatedBytes{storedForm(entry)},
+    thread_.sql.run("REPLACE INTO " + name_ + " VALUES (?, ?)", CollatedBytes{storedForm(entry)},
                     RecNumAt(entry.recPosition));
 }
 

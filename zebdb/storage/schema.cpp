@@ -47,8 +47,9 @@ void PrepareFile(Connection& sql) {
         const bool isEmpty = Inspect(sql);
         sql.configure();
         if (isEmpty) CreateTables(sql);
-    } catch (const DbError&) {
+    } catch (DbError& error) {
         sql.leaveFileAlone();
+        if (error.code == RC_WRITE_FAILED) error.code = RC_OPEN_FAILED;
         throw;
     }
 }

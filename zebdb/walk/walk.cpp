@@ -55,7 +55,15 @@ RecPtr<ZEBVDbRec> Walk::move(const WalkRequest& request) {
         return walk.moveAlongList(request, dbSearch->recNumList);
     if (request.search && request.search->onlyRecNum != 0)
         return walk.moveAlongList(request, {request.search->onlyRecNum});
-    return walk.moveIndexEntry(request);
+    try {
+        return walk.moveIndexEntry(request);
+    } catch (const DbError& error) {
+        // An index's table may have been dropped, by another thread or process, since the walk was planned.
+        if (error.code != RC_DAMAGED) throw;
+        request.db.file().refreshedThread();
+        request.db.file().noteChange();
+        return walk.moveIndexEntry(request);
+    }
 }
 
 bool Walk::place(const WalkRequest& request) {
