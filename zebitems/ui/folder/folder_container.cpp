@@ -47,7 +47,6 @@ void AFolderContainer::showIcons() {
         if (!shown || (state() == EditingState && shown->index() == currentIndex())) continue;
         shown->setText(icon.name);
         shown->setIcon(AFolderIcon(icon).picture());
-        shown->setData(icon.isTemplate(), IconDelegate::templateRole);
     }
     arrangeIcons();
 }

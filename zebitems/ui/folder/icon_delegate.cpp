@@ -14,7 +14,6 @@ constexpr int labelLines = 3;
 constexpr int labelChars = 15;
 constexpr int maxNameLength = 255;
 constexpr int cornerRadius = 5;
-constexpr int badgeSide = 16;
 constexpr int selectedAlpha = 70;
 constexpr int hoverAlpha = 28;
 
@@ -58,20 +57,6 @@ void PaintEmphasis(QPainter& painter, const QStyleOptionViewItem& option, const 
     painter.drawRoundedRect(QRectF(used).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
 }
 
-/// A plus sign, because a template makes new things.
-void PaintTemplateBadge(QPainter& painter, const QPalette& palette, const QRect& picture) {
-    QRectF badge(0, 0, badgeSide, badgeSide);
-    badge.moveBottomRight(QRectF(picture).bottomRight());
-    painter.setPen(palette.color(QPalette::Active, QPalette::Base));
-    painter.setBrush(palette.brush(QPalette::Active, QPalette::Highlight));
-    painter.drawEllipse(badge);
-
-    painter.setPen(QPen(palette.color(QPalette::Active, QPalette::HighlightedText), 2));
-    for (const QPointF arm : {QPointF(badgeSide / 4.0 - 1, 0), QPointF(0, badgeSide / 4.0 - 1)}) {
-        painter.drawLine(badge.center() - arm, badge.center() + arm);
-    }
-}
-
 }  // namespace
 
 QSize IconDelegate::cellSize(const QFont& font) {
@@ -94,13 +79,11 @@ QRect IconDelegate::usedRect(const QRect& cell, const QString& text, const QFont
 void IconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     const QString text = index.data().toString();
-    const QRect picture = pictureRect(option.rect);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     PaintEmphasis(*painter, option, usedRect(option.rect, text, option.font));
-    index.data(Qt::DecorationRole).value<QIcon>().paint(painter, picture);
-    if (index.data(templateRole).toBool()) PaintTemplateBadge(*painter, option.palette, picture);
+    index.data(Qt::DecorationRole).value<QIcon>().paint(painter, pictureRect(option.rect));
 
     painter->setFont(option.font);
     painter->setPen(option.palette.color(QPalette::Text));

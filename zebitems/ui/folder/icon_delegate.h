@@ -7,9 +7,6 @@
 /// Draws an icon as a picture over a wrapped label, and edits the label in place.
 class IconDelegate : public QStyledItemDelegate {
 public:
-    /// A true value under this role adds the badge of a template to the picture.
-    static constexpr int templateRole = Qt::UserRole;
-
     using QStyledItemDelegate::QStyledItemDelegate;
 
     /// The room that every icon takes.

@@ -109,7 +109,7 @@ void IconView::highlight(QPersistentModelIndex& mark, const QModelIndex& index) 
 
 QSize IconView::sizeHint() const {
     const int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(2.0 * count()))), 4, 7);
-    const int rows = std::clamp((count() + columns - 1) / columns, 2, 5);
+    const int rows = std::clamp(count() / columns + 1, 2, 5);  // Always with room for one more.
     return {columns * cellSize().width() + ICON_MARGIN + verticalScrollBar()->sizeHint().width(),
             rows * cellSize().height() + 2 * ICON_MARGIN};
 }

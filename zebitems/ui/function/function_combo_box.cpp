@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "zebprog/core/check.h"
+#include "zebprog/core/fetch.h"
 
 namespace {
 
@@ -12,12 +13,19 @@ ZEBFunctionOptions* OptionsIn(FieldRef value, const char* complaint) {
     return options;
 }
 
+/// These cannot run without a record to start with.
+bool NeedsCommand(ZEBInt functionId) {
+    return functionId == browseItemsFunction || functionId == browseViewsFunction ||
+           functionId == designReportsFunction;
+}
+
 }  // namespace
 
 ZEBFunctionComboBox::ZEBFunctionComboBox(const Place& where) : ZEBComboBox(where), dialog_(where.parent) {
     onSelect([this] {
         if (options_.functionId == selectedHandle()) return;
         options_.functionId = selectedHandle();
+        if (options_.itemCmd == 0 && NeedsCommand(options_.functionId)) options_.itemCmd = firstOrNewItem;
         showOptions();
     });
 }
@@ -27,7 +35,8 @@ ZEBFunctionComboBox::~ZEBFunctionComboBox() {
 }
 
 void ZEBFunctionComboBox::showOptions() {
-    options_.showOptionsWindow(dialog_, window_, box_);
+    // A window may clear what its function does not use, which another that is chosen next may still need.
+    ZEBFunctionOptions(options_).showOptionsWindow(dialog_, window_, box_);
 }
 
 void ZEBFunctionComboBox::setGeneralValue(FieldRef value) {

@@ -93,6 +93,14 @@ TEST_F(IconSettings, CheckBoxesAndRadioButtonsEditTheirOwnFlags) {
     }
 }
 
+TEST_F(IconSettings, AnotherFunctionKeepsTheParametersAndCanRunAtOnce) {
+    const auto result = edited({viewItemFunction, {.recType = userType, .recNum = 77}}, [](QWidget& window) {
+        Choose(window, Settings::functionList, "Show Print Window");
+        Choose(window, Settings::functionList, "Browse Items");
+    });
+    EXPECT_TRUE(result == ZEBFunctionOptions(browseItemsFunction, {userType, firstOrNewItem, 77}));
+}
+
 TEST_F(IconSettings, TheFieldListFollowsTheType) {
     const RecType book = defineType("Book", {{FIELD_TYPE_STRING, "Title"}, {FIELD_TYPE_STRING, "Author"}});
     const RecType pet = defineType("Pet", {{FIELD_TYPE_STRING, "Name"}});
