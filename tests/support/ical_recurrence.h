@@ -60,7 +60,8 @@ public:
 
 private:
     static icaltimetype toIcal(ZEBDate date) {
-        icaltimetype time = icaltime_null_date();
+        icaltimetype time = icaltime_null_time();
+        time.is_date = 1;
         time.year = date.year();
         time.month = date.month();
         time.day = date.day();
