@@ -14,10 +14,7 @@ const QStringList groups{"Family", "Friend", "Colleague", "Neighbour", "Client",
 /// Gives the people a field that is chosen from a value list, and each of them a value in it.
 FieldNum AddGroupField(RecType type) {
     ZEBTransaction transaction(*ItemDb());
-    const auto view = NewItem<AItemViewItem>(itemViewType);
-    view->defNum = type;
-    for (FieldNum number = 1; number <= ZEBItemDef::find(type)->numFields(); ++number)
-        view->setSubItem(newItem, {.controlType = CONTROL_TYPE_ENTRY_FIELD, .fieldNum = number});
+    const auto view = FetchItem<AItemViewItem>(ZEBItemDef::find(type)->viewNum());
     AControlDefSubItem& combo = *view->setSubItem(newItem, {.controlType = CONTROL_TYPE_COMBOBOX, .name = "Group", .boundType = FIELD_TYPE_INT});
     for (const ZEBString& group : groups) combo.values.addNew()->text = group;
     Require(view->save() == RC_OK, "saving the view");
@@ -34,7 +31,7 @@ FieldNum AddGroupField(RecType type) {
 Figures RowText() {
     const People people(fullSize, People::Use::change);
     const RecType type = people.types().individual->type();
-    const ZEBIntArray columns{1, 2, 3, people.types().lastNameField, AddGroupField(type)};
+    const ZEBIntArray columns{1, 2, 3, 4, AddGroupField(type)};
     const ZEBItemDef& def = *ZEBItemDef::find(type);
 
     const auto withText = [&](int) {

@@ -34,7 +34,7 @@ Figures Lookup() {
     People people;
     const PeopleTypes& types = people.types();
     Baseline& baseline = people.baseline();
-    Statement select = baseline.prepare("SELECT * FROM people WHERE last = ? ORDER BY first, id LIMIT 1");
+    Statement select = baseline.prepare("SELECT * FROM people WHERE last = ? ORDER BY id LIMIT 1");
 
     std::mt19937 random;
     std::vector<std::vector<ZEBString>> rounds(timing.rounds);
@@ -69,7 +69,7 @@ Figures Lookup() {
 Figures WalkInNameOrder() {
     People people;
     Baseline& baseline = people.baseline();
-    Statement select = baseline.prepare("SELECT * FROM people ORDER BY last, first, id");
+    Statement select = baseline.prepare("SELECT * FROM people ORDER BY last, id");
     const auto ours = [&](int) {
         ZEBItemSearch search(people.types().nameIndex(), people.types().individual->type());
         return AllFound(people.types(), search);

@@ -16,7 +16,7 @@ constexpr auto setUp = R"(
         suffix TEXT, job_title TEXT, department TEXT, note TEXT);
     CREATE TABLE IF NOT EXISTS phones(person INTEGER, kind TEXT, number TEXT);
     CREATE TABLE IF NOT EXISTS addresses(person INTEGER, kind TEXT, street TEXT, city TEXT, state TEXT, zip TEXT);
-    CREATE INDEX IF NOT EXISTS people_by_name ON people(last, first);
+    CREATE INDEX IF NOT EXISTS people_by_name ON people(last);
     CREATE INDEX IF NOT EXISTS phones_by_person ON phones(person);
     CREATE INDEX IF NOT EXISTS addresses_by_person ON addresses(person);
 )";

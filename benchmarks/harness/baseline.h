@@ -43,7 +43,7 @@ private:
 ///     phones(person, kind, number)
 ///     addresses(person, kind, street, city, state, zip)
 ///
-/// People are indexed by (last, first), which ignore case; phones and addresses by their person.
+/// People are indexed by their last name, which ignores case; phones and addresses by their person.
 class Baseline {
 public:
     /// Opens the file, creating it and its tables when there is none.

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "benchmarks/harness/bench.h"
+#include "host/starter/starter_data.h"
 #include "zebdb/database.h"
+#include "host/starter/starter_data.h"
 #include "zebdb/transaction.h"
 #include "zebitems/module/module.h"
 
@@ -64,7 +66,7 @@ RecNum MakePeopleFolder(const ZEBString& folder, int count) {
     Require(!dir.exists(itemDbFileName), folder + " has a database already");
     Require(dir.mkpath(dir.absolutePath()), "making " + folder);
     const People::OpenDatabase open(dir.absolutePath());
-    SetUpPeopleTypes();
+    Require(WriteStarterDataIfNew() == RC_OK, "writing the starter data");
 
     const PeopleTypes types;
     const RecNum firstNumber = ItemDb()->numRecs() + 1;
@@ -72,7 +74,6 @@ RecNum MakePeopleFolder(const ZEBString& folder, int count) {
     for (int index = 0; index < count; ++index)
         Require(types.toRecord(MakePerson(index))->save() == RC_OK, QStringLiteral("saving a person"));
     Require(transaction.commit() == RC_OK, "storing the people");
-    AddNameIndex();
     return firstNumber;
 }
 
@@ -80,7 +81,7 @@ RecNum MakePeopleFolder(const ZEBString& folder, int count) {
 // costs nothing.
 BenchData::BenchData() : root_(QCoreApplication::applicationDirPath() + "/../bench-data-XXXXXX") {
     currentData = this;
-    program.libraryFolder = QCoreApplication::applicationDirPath() + "/../lib";
+    program.libraryFolder = QCoreApplication::applicationDirPath() + "/../lib/tallybox";
     ZEBItemsInit(&program, &module);
 }
 

@@ -1,16 +1,13 @@
 #include "benchmarks/harness/people_types.h"
 
 #include "benchmarks/harness/bench.h"
-#include "zebdb/database.h"
-#include "zebdb/transaction.h"
-#include "zebitems/model/function/function_ids.h"
 #include "zebitems/model/index/index_item.h"
-#include "zebitems/model/item/definition_item.h"
 #include "zebitems/model/item/field_ids.h"
+#include "zebitems/model/text/field_text.h"
 
 namespace {
 
-constexpr auto nameIndexName = "Names";
+constexpr auto nameIndexName = "LastName";
 
 template <class Plain>
 struct TextField {
@@ -41,21 +38,10 @@ constexpr TextField<Person::Address> addressFields[] = {
     {"Zip Code", zipCodeFieldId, &Person::Address::zip},
 };
 
-RecType DefineType(const char* name, int dataStringId, const auto& textFields,
-                   std::initializer_list<FieldDef> arrays = {}) {
-    const auto def = NewItem<AItemDefItem>(itemDefType);
-    def->name = name;
-    def->dataStringId = dataStringId;
-    for (const auto& text : textFields)
-        def->addField({.type = FIELD_TYPE_STRING, .name = text.name, .specialId = text.specialId});
-    for (const FieldDef& array : arrays) def->addField(array);
-    Require(def->save() == RC_OK, "saving a definition");
-    return def->recNum;
-}
-
 void Write(const auto& plain, ZEBRec& rec, const auto& fields) {
     for (const auto& field : fields) {
-        if (!rec.setField(rec.findSpecialFieldNum(field.specialId), plain.*field.member))
+        const FieldNum number = rec.findSpecialFieldNum(field.specialId);
+        if (!rec.setField(number, GetInternalValueForField(rec, number, plain.*field.member)))
             Require(false, ZEBString("setting the field ") + field.name);
     }
 }
@@ -65,28 +51,6 @@ void Read(auto& plain, const ZEBRec& rec, const auto& fields) {
 }
 
 }  // namespace
-
-void SetUpPeopleTypes() {
-    ZEBTransaction transaction(*ItemDb());
-    for (RecNum number = ItemDb()->numRecs(); number < reserved56; ++number)
-        Require(NewItem(reservedType)->save() == RC_OK, "reserving the system's numbers");
-    const ZEBInt phone = DefineType("Phone", makeDataStringForPhoneFunction, phoneFields);
-    const ZEBInt address = DefineType("Address", makeDataStringForAddressFunction, addressFields);
-    DefineType("Individual", makeDataStringForIndividualFunction, personFields,
-               {{.type = FIELD_TYPE_ARRAY, .name = "Phones", .setting2 = phone},
-                {.type = FIELD_TYPE_ARRAY, .name = "Addresses", .setting2 = address}});
-    Require(transaction.commit() == RC_OK, "storing the types");
-}
-
-void AddNameIndex() {
-    const ZEBItemDef& individual = *PeopleTypes().individual;
-    const auto index = NewItem<AIndexItem>(indexType);
-    index->name = nameIndexName;
-    index->indexedType = individual.type();
-    for (const int specialId : {lastNameFieldId, firstNameFieldId})
-        index->keyFields.addNew()->fieldNum = individual.findSpecialFieldNum(specialId);
-    Require(index->save() == RC_OK, "saving the name index");
-}
 
 PeopleTypes::PeopleTypes()
     : individual(ZEBItemDef::find(ZEBItemDef::getDefType("Individual"))),

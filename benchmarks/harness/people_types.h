@@ -3,13 +3,7 @@
 #include "benchmarks/harness/person.h"
 #include "zebitems/model/item/item_def.h"
 
-/// Gives a new, open database the types "Individual", "Phone" and "Address".
-void SetUpPeopleTypes();
-
-/// Indexes the individuals by last and first name.
-void AddNameIndex();
-
-/// The people's types in the database that is open, found by name. Their fields are found by special id.
+/// The starter data's contact types in the database that is open, found by name. Their fields are found by special id.
 class PeopleTypes {
 public:
     PeopleTypes();
@@ -18,7 +12,7 @@ public:
     RecType phone;
     RecType address;
     FieldNum lastNameField;
-    /// The number by which searches know the index on last and first name, or 0 while there is none.
+    /// The number by which searches know the index on the last name.
     int nameIndex() const;
 
     /// An unsaved record with the person's values.

@@ -1,0 +1,115 @@
+#include "tests/journeys/desktop.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+#include <stdexcept>
+
+namespace {
+
+constexpr int patienceMs = 60'000;
+constexpr int pollMs = 20;
+
+void Stop(QProcess& process) {
+    process.terminate();
+    process.waitForFinished();
+}
+
+}  // namespace
+
+Desktop::Desktop() : environment_(QProcessEnvironment::systemEnvironment()) {
+    // The server picks a free display and names it once it takes clients, so tests can run side by side.
+    screen_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+    while (!screen_.canReadLine()) {
+        if (!screen_.waitForReadyRead(patienceMs)) throw std::runtime_error("Xvfb did not start");
+    }
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY", "USER_ID"}) environment_.remove(name);
+    environment_.insert("DISPLAY", ":" + screen_.readLine().trimmed());
+    environment_.insert("QT_QPA_PLATFORM", "xcb");
+    environment_.insert("HOME", home_.path());
+    environment_.insert("XDG_RUNTIME_DIR", home_.path());
+    environment_.insert("LC_ALL", "C.UTF-8");
+
+    // The window manager runs this once it is ready to manage windows.
+    const QString readyFile = home_.filePath("ready");
+    windowManager_.setProcessEnvironment(environment_);
+    windowManager_.start("openbox", {"--sm-disable", "--startup", "touch " + readyFile});
+    waitUntil("the window manager", [&] { return QFile::exists(readyFile); });
+}
+
+Desktop::~Desktop() {
+    Stop(windowManager_);
+    Stop(screen_);
+}
+
+std::unique_ptr<QProcess> Desktop::launch(const QStringList& arguments, const QMap<QString, QString>& changes) {
+    QProcessEnvironment environment = environment_;
+    for (const auto& [name, value] : changes.asKeyValueRange()) environment.insert(name, value);
+
+    auto program = std::make_unique<QProcess>();
+    program->setProcessEnvironment(environment);
+    program->setWorkingDirectory(home_.path());
+    program->start(QCoreApplication::applicationDirPath() + "/tallybox", arguments);
+    return program;
+}
+
+QString Desktop::run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(environment_);
+    process.start(program, arguments);
+    if (!process.waitForFinished(patienceMs)) throw std::runtime_error(program.toStdString() + " did not finish");
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+void Desktop::waitUntil(const QString& what, const std::function<bool()>& holds) {
+    for (const QDeadlineTimer deadline(patienceMs); !holds(); QThread::msleep(pollMs)) {
+        if (!deadline.hasExpired()) continue;
+        throw std::runtime_error(("Waited in vain for " + what + "; the active window is " + activeTitle()).toStdString());
+    }
+}
+
+QString Desktop::activeTitle() {
+    return run("xdotool", {"getactivewindow", "getwindowname"});
+}
+
+void Desktop::waitForActive(const QString& title) {
+    const QRegularExpression wanted(QRegularExpression::anchoredPattern(title));
+    waitUntil(title, [&] { return wanted.match(activeTitle()).hasMatch(); });
+}
+
+bool Desktop::isOpen(const QString& title) {
+    return !run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).isEmpty();
+}
+
+void Desktop::activate(const QString& title) {
+    waitUntil(title, [&] { return isOpen(title); });
+    run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$", "windowactivate", "--sync"});
+    waitForActive(title);
+}
+
+void Desktop::press(const QString& keys) {
+    run("xdotool", QStringList{"key"} + keys.split(' '));
+}
+
+void Desktop::type(const QString& text) {
+    run("xdotool", {"type", "--", text});
+}
+
+void Desktop::clickAt(QPoint point, int count) {
+    run("xdotool", {"getactivewindow", "mousemove", "--window", "%1", QString::number(point.x()),
+                    QString::number(point.y()), "click", "--repeat", QString::number(count), "--delay", "20", "1"});
+}
+
+void Desktop::click(QPoint point) {
+    clickAt(point, 1);
+}
+
+void Desktop::doubleClick(QPoint point) {
+    clickAt(point, 2);
+}
+
+int ExitCodeOf(QProcess& program) {
+    if (program.state() != QProcess::NotRunning && !program.waitForFinished(patienceMs)) return -1;
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}

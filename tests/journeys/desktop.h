@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+/// A screen of its own with a window manager, on which the real program is run and used with real input.
+/// Every step waits for a condition. One that does not come throws, which ends and fails the test.
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+
+    QString homeFolder() const { return home_.path(); }
+    /// Where the program keeps its data when it is not told otherwise.
+    QString dataFolder() const { return home_.filePath(".local/share/tallybox"); }
+
+    /// Starts the program. `changes` overrides variables of its environment.
+    std::unique_ptr<QProcess> launch(const QStringList& arguments = {}, const QMap<QString, QString>& changes = {});
+
+    /// Waits until the window whose whole title fits the regular expression has the keyboard.
+    void waitForActive(const QString& title);
+    /// Waits for that window, then gives it the keyboard.
+    void activate(const QString& title);
+    bool isOpen(const QString& title);
+    void waitUntil(const QString& what, const std::function<bool()>& holds);
+
+    /// Key names as xdotool has them, separated by blanks: "ctrl+s Escape".
+    void press(const QString& keys);
+    void type(const QString& text);
+    // Points count from the top left corner of the active window's contents.
+    void click(QPoint point);
+    void doubleClick(QPoint point);
+
+private:
+    QString run(const QString& program, const QStringList& arguments);
+    QString activeTitle();
+    void clickAt(QPoint point, int count);
+
+    QTemporaryDir home_;
+    QProcessEnvironment environment_;
+    QProcess screen_;
+    QProcess windowManager_;
+};
+
+/// Waits for the program to end, and gives its exit code; -1 when it crashed or stayed.
+int ExitCodeOf(QProcess& program);
