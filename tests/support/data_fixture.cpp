@@ -1,5 +1,7 @@
 #include "tests/support/data_fixture.h"
 
+#include <QCoreApplication>
+
 #include "zebdb/transaction.h"
 #include "zebitems/module/module.h"
 
@@ -27,6 +29,7 @@ void SetFields(ZEBRec& rec, std::initializer_list<ZEBFieldInfo::Value> values) {
 
 void DataTest::SetUp() {
     program.dataFolder = folder.path();
+    program.libraryFolder = QCoreApplication::applicationDirPath() + "/" TALLYBOX_LIBRARY_FOLDER;
     ZEBItemsInit(&program, &module);
     ASSERT_EQ(OpenItemDatabase(&module), RC_OK);
     writeFirstRecords();

@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "zebitems/ui/calendar/calendar_functions.h"
+#include "zebitems/ui/function/design_functions.h"
 #include "zebitems/ui/function/function_call.h"
 #include "zebitems/ui/function/item_functions.h"
 #include "zebprog/core/messages.h"
@@ -18,6 +19,11 @@ constexpr FunctionCase cases[] = {
     {showRemindersFunction, ShowRemindersFunction},
     {stopShowingRemindersFunction, StopShowingRemindersFunction},
     {showEventDetailsFunction, ShowEventDetailsFunction},
+    // design_functions.h
+    {browseViewsFunction, BrowseViewsFunction},
+    {designViewFunction, DesignViewFunction},
+    {designReportsFunction, DesignReportsFunction},
+    {designReportFunction, DesignReportFunction},
     // item_functions.h
     {viewItemFunction, ViewItemFunction},
     {browseItemsFunction, BrowseItemsFunction},

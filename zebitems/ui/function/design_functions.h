@@ -1,0 +1,10 @@
+#pragma once
+
+struct FunctionCall;
+
+// The functions that design views, reports and definitions.
+
+void BrowseViewsFunction(const FunctionCall& call);
+void DesignViewFunction(const FunctionCall& call);
+void DesignReportsFunction(const FunctionCall& call);
+void DesignReportFunction(const FunctionCall& call);
