@@ -59,10 +59,6 @@ AControlDefSubItem* AItemViewItem::setSubItem(ItemCmd cmd, const ControlSettings
     return control->save() == RC_OK ? control.get() : nullptr;
 }
 
-const AControlDefSubItem* AItemViewItem::findControlForField(FieldNum number) const {
-    return controls.findIf([&](const AControlDefSubItem& control) { return control.fieldNum == number; });
-}
-
 RecType AItemViewItem::findDefaultRecTypeForPointInSection(QPoint point) const {
     if (!isReport()) return defItem ? defItem->recNum : 0;
 

@@ -67,8 +67,6 @@ public:
 
     /// Sets up the control that `cmd` reaches (`newItem` adds one), or gives null when there is none.
     AControlDefSubItem* setSubItem(ItemCmd cmd, const ControlSettings& settings);
-    /// The first control bound to that field, or null.
-    const AControlDefSubItem* findControlForField(FieldNum number) const;
 
     virtual bool isReport() const { return false; }
     RecType findDefaultRecTypeForPointInSection(QPoint point) const;

@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "tests/support/data_fixture.h"
+#include "tests/zebdb/child_process.h"
 #include "zebdb/transaction.h"
+#include "zebitems/module/module.h"
 #include "zebitems/model/item/field_ids.h"
 #include "zebitems/model/text/data_strings.h"
 #include "zebitems/model/text/lookup.h"
@@ -77,6 +79,30 @@ TEST_F(FieldTexts, FollowTheViewAsItIsSavedUndoneAndDeleted) {
     ASSERT_EQ(view->deleteRec(), RC_OK);
     messages.expectCheck("ViewItem != NULL");
     EXPECT_EQ(rec->getField(1), "1");
+}
+
+TEST_F(FieldTexts, FollowAViewThatAnotherProcessSaves) {
+    const RecNum viewNum = addSizeView()->recNum;
+    const RecNum number = addRecord(FetchItem<AItemViewItem>(viewNum)->defNum.asRecNum(), {ZEBInt(1)})->recNum;
+    CloseItemDatabase();
+    program.multiUser = true;
+
+    ChildProcess designer([&](const Line& parent) {
+        parent.receive();
+        ASSERT_EQ(OpenItemDatabase(&module), RC_OK);
+        const auto view = FetchItem<AItemViewItem>(viewNum);
+        view->controls.at(1)->values.at(1)->text = "Tiny";
+        view->setSubItem(newItem, {.controlType = CONTROL_TYPE_ENTRY_FIELD, .boundType = FIELD_TYPE_STRING});
+        ASSERT_EQ(view->save(), RC_OK);
+        const auto rec = FetchItem(number);
+        rec->setField(2, "new field");
+        ASSERT_EQ(rec->save(), RC_OK);
+    });
+    ASSERT_EQ(OpenItemDatabase(&module), RC_OK);
+    EXPECT_EQ(FetchItem(number)->dataString(), "Small");
+    designer.send();
+    ASSERT_TRUE(designer.succeeds());
+    EXPECT_EQ(FetchItem(number)->dataString(), "Tiny, new field");
 }
 
 TEST_F(FieldTexts, ARecordNumberShowsTheRecordsTitleAndIsFoundFromIt) {
