@@ -2,6 +2,7 @@
 
 void RegisterHostResources() {
     AddFolderResources();
+    AddFindingResources();
     AddPictureResources();
     AddRecordMenuResources();
     AddSystemFormResources();

@@ -6,6 +6,7 @@ void RegisterHostResources();
 
 // One file per topic.
 void AddFolderResources();
+void AddFindingResources();
 void AddPictureResources();
 void AddRecordMenuResources();
 void AddSystemFormResources();

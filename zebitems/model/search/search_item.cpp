@@ -3,6 +3,7 @@
 #include <set>
 
 #include "zebitems/model/function/function_options.h"
+#include "zebitems/model/item/definition_item.h"
 #include "zebitems/model/item/form_ids.h"
 #include "zebitems/model/text/field_text.h"
 
@@ -10,8 +11,20 @@ namespace {
 
 using Condition = ZEBSearchConditionSubItem;
 
+/// A stored condition can outlast the type that it names.
+bool IsKnownType(RecType type) {
+    return IsBuiltInType(type) || FetchItem<AItemDefItem>(type, {.includeDeleted = true});
+}
+
+ZEBFieldMatch MatchOfNothing() {
+    ZEBFieldMatch match(anyType, 0, SearchOp::Equal, ZEBString());
+    match.isUsable = false;
+    return match;
+}
+
 ZEBFieldMatch MatchFor(const Condition& condition) {
     const RecType type = condition.itemType.asRecNum();
+    if (!IsKnownType(type)) return MatchOfNothing();
     const auto op = static_cast<SearchOp>(condition.command.value());
     // Only equality can look a name up: "greater than Home" means nothing as the number of a list's entry.
     const FieldText form = op == SearchOp::Equal ? FieldText::display : FieldText::stored;

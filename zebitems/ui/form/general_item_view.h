@@ -56,6 +56,14 @@ private:
     std::vector<RecPtr<AControlDefSubItem>> controlDefs_;
 };
 
+/// findSpecialControl() for any form: null also for a fixed form, which gives its controls no roles, and for
+/// null.
+template <class Control>
+Control* FindSpecialControl(ZEBRecView* view, int specialControlId) {
+    const AGeneralItemView* form = AGeneralItemView::of(view);
+    return form ? form->findSpecialControl<Control>(specialControlId) : nullptr;
+}
+
 /// The form of stored view `viewNum` for records of `def`. Null, after a failed check, when there is no such
 /// view.
 std::unique_ptr<ZEBRecView> LoadItemView(RecNum viewNum, ZEBRecDef* def);

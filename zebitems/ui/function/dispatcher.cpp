@@ -1,9 +1,12 @@
 #include <exception>
 
 #include "zebitems/ui/calendar/calendar_functions.h"
+#include "zebitems/ui/find/find_functions.h"
 #include "zebitems/ui/function/design_functions.h"
 #include "zebitems/ui/function/function_call.h"
 #include "zebitems/ui/function/item_functions.h"
+#include "zebitems/ui/link/link_functions.h"
+#include "zebitems/ui/select/copy_selected_record.h"
 #include "zebprog/core/messages.h"
 
 namespace {
@@ -24,6 +27,20 @@ constexpr FunctionCase cases[] = {
     {designViewFunction, DesignViewFunction},
     {designReportsFunction, DesignReportsFunction},
     {designReportFunction, DesignReportFunction},
+    // find_functions.h
+    {findItemFunction, FindItemFunction},
+    {findItemFromTemplateFunction, FindItemFromTemplateFunction},
+    {refreshListFunction, RefreshListFunction},
+    {setAdvancedSearchFunction, SetAdvancedSearchFunction},
+    // link_functions.h
+    {addLinkToNewRecFunction, AddLinkToNewRecFunction},
+    {addLinkToExistingRecFunction, AddLinkToExistingRecFunction},
+    {browseLinksInMaintModeFunction, BrowseLinksInMaintModeFunction},
+    {showLinksFunction, ShowLinksFunction},
+    {linkSelectedFunction, LinkSelectedFunction},
+    {showLinkDetailsFunction, ShowLinkDetailsFunction},
+    // copy_selected_record.h
+    {copySelectedRecordFunction, CopySelectedRecordFunction},
     // item_functions.h
     {viewItemFunction, ViewItemFunction},
     {browseItemsFunction, BrowseItemsFunction},

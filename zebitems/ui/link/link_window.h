@@ -22,10 +22,9 @@ public:
 
 protected:
     void aboutToOpen() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool isOpenerGone() const;
-
     QPointer<ZEBRecView> opener_;
     ZEBTimerHandler timer_;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +10,7 @@
 #include "zebprog/ui/control.h"
 #include "zebprog/ui/rec_container.h"
 
-class ZEBItemSearch;
+class ZEBBrowseHandler;
 
 /// The bits of a select list's list source. Stored.
 enum SelectListOption : std::uint32_t {
@@ -52,7 +50,8 @@ public:
     /// What a column shows: a field, or without one a data string.
     struct ColumnSource {
         FieldNum field = 0;
-        ZEBInt dataStringId;
+        /// Null for the record's own.
+        DataStringFunction dataString = nullptr;
     };
 
     ZEBItemSelectList(const Place& where, const SelectListSetup& setup);
@@ -108,7 +107,6 @@ protected:
     QIcon iconOf(const ZEBContainerObject& object) const override;
 
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -120,24 +118,32 @@ private:
         return !showsLinks() && kind_ != contentsControlId && kind_ != viewListControlId;
     }
     bool mayLoad() const;
+    bool isFolderRow(const ZEBContainerObject* object) const;
     /// The links of the form's record, in a list of links that has been given the record; else null.
     ZEBLinkList* linkList() const;
 
+    QIcon iconOfType(RecType type) const;
     void setUpColumns(SubRecArray<AFieldColumnInfoSubItem>* columns);
     void setUpSearch();
     void setUpBusinessSearch();
+    void refuseLoading(const ZEBString& reason);
 
+    void loadFolderTree();
     void loadLinks();
+    void loadLink(RecNum number);
     void loadDayEvents();
     void loadViews();
-    void addLinkedRecord(const ZEBRec& rec);
+    ZEBContainerObject* addLinkedRecord(const ZEBRec& rec);
     ZEBContainerObject* findLinkTypeHeading(const ZEBRecDef& def);
 
-    void openFolder(RecNum number, const ZEBString& name);
+    std::shared_ptr<ZEBBrowseHandler> rowRefresher();
     void openLink(RecNum number);
     void openDayEntry(RecNum number);
     void openRecord(RecNum number);
+    ZEBDate dayShownFor(const ZEBRec& event);
+    bool isInReminderView();
 
+    bool isLinkedTo(RecNum number) const;
     ResultCode removeSelectedLink();
     void renameSelectedFolder();
     bool acceptsDrop(const QDropEvent& event) const;
@@ -155,5 +161,5 @@ private:
 
 /// The form's first select list, or null.
 ZEBItemSelectList* FindFirstSelectList(const ZEBRecView* view);
-/// Reloads the form's first select list if it lists the form's links.
-void ReloadLinkList(const ZEBRecView* view);
+/// Reloads that list if it shows the links of the form's record.
+void ReloadFirstSelectList(const ZEBRecView* view);

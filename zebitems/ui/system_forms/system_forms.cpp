@@ -6,6 +6,7 @@
 #include "zebitems/model/index/index_item.h"
 #include "zebitems/model/user/user_item.h"
 #include "zebitems/model/view/view_item.h"
+#include "zebitems/ui/find/search_item_forms.h"
 #include "zebitems/ui/system_forms/fixed_form.h"
 #include "zebprog/core/check.h"
 #include "zebprog/ui/combo_box.h"
@@ -203,6 +204,8 @@ constexpr SystemForm systemForms[] = {
     {USER_FORM_ID, userForm},
     {USER_FOLDER_FORM_ID, userFolderForm},
     {USER_ICON_FORM_ID, userIconForm},
+    {SEARCH_ITEM_FORM_ID, {}, MakeSearchItemForm},
+    {SEARCH_CONDITION_FORM_ID, {}, MakeSearchConditionForm},
 };
 
 }  // namespace
