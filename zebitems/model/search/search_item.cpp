@@ -91,6 +91,7 @@ std::unique_ptr<ZEBSubRecDef> MakeSearchConditionSubItemDef(ZEBModule* module, R
 ZEBString MakeDataStringForSearchCondition(const ZEBRec& rec, const ZEBIntArray*, DataForm) {
     const auto& condition = dynamic_cast<const Condition&>(rec);
     const RecType type = condition.itemType.asRecNum();
+    if (!IsKnownType(type)) return "Any <Error>";
     const ZEBString subject = "Any " + ZEBFunctionOptions::getTypeName(type, NameForm::display, true);
     if (condition.value.isEmpty()) return subject;
     return subject + " with " + ZEBFunctionOptions::fieldNameGivenRecType(type, condition.fieldNum) + " " +

@@ -33,7 +33,7 @@ protected:
 
     /// Adds "Individual's Last is `name`" to the alternatives of an open stored search.
     void addAlternative(ZEBFrameWindow& window, const ZEBString& name) {
-        ui.when("View Item", [=](ZEBFrameWindow& condition) {
+        ui.when(browseSubItemsTitle, [=](ZEBFrameWindow& condition) {
             Choose(condition, CONDITION_TYPE_ID, "Individual");
             Choose(condition, CONDITION_FIELD_ID, "Last");
             Type(condition, CONDITION_VALUE_ID, name);
