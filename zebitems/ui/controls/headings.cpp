@@ -101,7 +101,7 @@ void ControlHeader::addButton(int id, const ZEBString& caption, std::function<vo
     place.id = id;
     button_ = new ZEBPushButton(place, where_.inDialog ? ZEBString() : caption);
     DeleteWith(control_.controlWindow(), button_);
-    AddCommandHandler(where_.parent, button_,
+    AddCommandHandler(where_.parent, control_.controlWindow(),
                       [id, button = button_, action = std::move(action)](CommandId sent) {
                           if (sent != id) return false;
                           action();

@@ -89,9 +89,19 @@ void ZEBItemComboBox::finishFill() {
 
 void ZEBItemComboBox::setLoading(bool loading) {
     loading_ = loading;
+    updateButton();
+}
+
+void ZEBItemComboBox::lockInput(bool locked) {
+    ZEBComboBox::lockInput(locked);
+    updateButton();
+}
+
+void ZEBItemComboBox::updateButton() {
     if (!addNewButton()) return;
-    addNewButton()->setEnabled(!loading);
-    addNewButton()->setText(loading ? "Loading..." : addNewCaption);
+    // Adding a record also chooses it, which a locked box must not.
+    addNewButton()->setEnabled(!loading_ && isEnabledTo(parentWidget()));
+    addNewButton()->setText(loading_ ? "Loading..." : addNewCaption);
 }
 
 void ZEBItemComboBox::setGeneralValue(FieldRef value) {

@@ -37,12 +37,14 @@ public:
 
     /// A record that the list does not hold yet is fetched and shown at once.
     void setGeneralValue(FieldRef value) override;
+    void lockInput(bool locked) override;
 
 private:
     void fillOnWorker(const ZEBItemDef& def, unsigned fill);
     void handOver(std::vector<ListEntry> entries, unsigned fill, bool isLast);
     void finishFill();
     void setLoading(bool loading);
+    void updateButton();
     void placeRecord(RecNum number);
     void addNew();
 

@@ -276,12 +276,14 @@ ZEBControl* BuildControl(FormBuild& form, AControlDefSubItem& def, FormRect rect
     auto fieldType = def.boundType == 0 ? FIELD_TYPE_STRING : static_cast<FieldType>(def.boundType.value());
     const ZEBRecDef* shown = form.view.recDef();
     if (builder->edits && shown && def.fieldNum != 0) {
-        // The definition knows better than the control's copy. A pseudo-field is a text.
+        // The definition knows better than the control's copy. A pseudo-field is a text that cannot be changed.
         fieldType = def.fieldNum < 0 ? FIELD_TYPE_STRING : shown->prototype().fieldType(def.fieldNum);
         if (!builder->edits(fieldType)) return nullptr;
     }
     Build build{form, def, rect, Integers(fieldType) && !IsIntType(fieldType) ? FIELD_TYPE_INT : fieldType};
-    return builder->build(build);
+    ZEBControl* control = builder->build(build);
+    if (control && builder->edits && def.fieldNum < 0) control->lockInput(true);
+    return control;
 }
 
 bool TakesFirstFocus(ZEBInt controlType) {

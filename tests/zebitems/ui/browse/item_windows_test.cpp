@@ -135,6 +135,19 @@ TEST_F(ItemWindows, ALinkSavedElsewhereReachesTheOpenRecordAndItsButton) {
     EXPECT_EQ(open(*partner)->linksButton(), nullptr);
 }
 
+TEST_F(ItemWindows, TheToolBarShowsHelpAndCategorizesWithoutLosingTheFocus) {
+    const RecordingHelp help;
+    const auto window = open(*FetchItem(ada));
+    Click(*window, CMD_CONTEXT_HELP);
+    EXPECT_THAT(help.requests, ElementsAre("keyword Person"));
+
+    Type(ControlAt(*window, 1), "Augusta");
+    ui.when("Categorize", [](ZEBFrameWindow& dialog) { dialog.requestClose(); });
+    Click(*window, CMD_CATEGORIZE_PRESSED);
+    ASSERT_TRUE(WaitUntil([&] { return ui.isDone(); }));
+    EXPECT_EQ(window->focusWidget(), &ControlAt(*window, 1));
+}
+
 TEST_F(ItemWindows, TheLinkHandlerLinksASavedRecordOnceAndUnlinksADeletedOne) {
     const auto item = FetchItem(ada);
     ZEBItemSearch linked;

@@ -118,6 +118,20 @@ TEST_F(FormBuilder, NumbersItsControlsAndFindsThem) {
     EXPECT_THAT(view.viewWindow()->browseHandlers.handlers(), IsEmpty());
 }
 
+TEST_F(FormBuilder, TabVisitsEachControlAndThenItsButton) {
+    const RecType phone = defineForm("Phone", {entry("Number")});
+    const auto window = open(*NewItem(defineForm(
+        "Card", {entry("Name"), make(CONTROL_TYPE_CUSTOM_MLE, "Person"), make(CONTROL_TYPE_TEXT, "Text"),
+                 arrayControl("Phones", phone), entry("Note")})));
+    ControlAt(*window, 1).setFocus();
+    const QWidget* stops[] = {&ButtonOf(ControlAt(*window, 2)), &ControlAt(*window, 4),
+                              &ButtonOf(ControlAt(*window, 4)), &ControlAt(*window, 5)};
+    for (const QWidget* stop : stops) {
+        PressKey(*window, Qt::Key_Tab);
+        EXPECT_EQ(WindowId(window->focusWidget()), WindowId(stop));
+    }
+}
+
 TEST_F(FormBuilder, GivesAFormOneEventDetailsHandlerWhenAnyControlNeedsIt) {
     const auto special = [](FieldType type, SpecialControlId id) {
         ViewControl control = entry("Field", type);
