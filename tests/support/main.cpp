@@ -14,6 +14,12 @@ void PrintQtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
 
 }  // namespace
 
+// Qt is built without ThreadSanitizer, which therefore cannot see Qt's own locks and would report all that
+// they guard.
+extern "C" const char* __tsan_default_options() {
+    return "ignore_noninstrumented_modules=1";
+}
+
 int main(int argc, char** argv) {
     // Tests need no display. Name another platform in TALLYBOX_TEST_PLATFORM to watch one run.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("TALLYBOX_TEST_PLATFORM", "offscreen").toUtf8());
