@@ -56,8 +56,8 @@ ZEBDate SteppedDate(ZEBDate date, CommandId command) {
 }
 
 ResultCode StepCalendarDayDate(ZEBRecBrowse& window, CommandId command) {
-    const AGeneralItemView* view = AGeneralItemView::of(window.curView());
-    auto* dateField = view ? view->findSpecialControl<ZEBEntryField>(calendarDateControlId) : nullptr;
+    ZEBRecView* view = window.curView();
+    auto* dateField = FindSpecialControl<ZEBEntryField>(view, calendarDateControlId);
     if (!dateField) return RC_NOT_FOUND;
     if (!dateField->checkInput()) return RC_INVALID_INPUT;
 
@@ -67,6 +67,6 @@ ResultCode StepCalendarDayDate(ZEBRecBrowse& window, CommandId command) {
     if (Check(descriptor, "ControlDescriptor != NULL") && descriptor->field) {
         window.curRec()->setField(descriptor->field, date);
     }
-    PostCommand(view->findSpecialControl<ZEBRecContainer>(dayEventListControlId), CMD_RELOAD_LIST);
+    PostCommand(FindSpecialControl<ZEBItemSelectList>(view, dayEventListControlId), CMD_RELOAD_LIST);
     return RC_OK;
 }

@@ -69,8 +69,8 @@ void ZEBEventDetailsHandler::controlChanged(QWidget* control) {
     }
     if (control == controls_.startTime || control == controls_.endTime) updateDuration();
     if (!controls_.searchOnChange) return;
-    auto* results = view_.findSpecialControl<ZEBRecContainer>(contentsListControlId);
-    if (results && results->isVisible()) static_cast<ZEBItemSelectList*>(results)->reloadForViewSearch();
+    auto* results = view_.findSpecialControl<ZEBItemSelectList>(contentsListControlId);
+    if (results && results->isVisible()) results->reloadForViewSearch();
 }
 
 /// The blank date when the form that opened this one shows none.

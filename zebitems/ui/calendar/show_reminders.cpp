@@ -22,8 +22,7 @@ ZEBRecBrowse* FindReminderWindow(RecType reminderType) {
 }
 
 void RefreshReminderWindow(ZEBRecBrowse& window) {
-    const AGeneralItemView* view = AGeneralItemView::of(window.curView());
-    auto* list = view ? view->findSpecialControl<ZEBRecContainer>(dayEventListControlId) : nullptr;
+    auto* list = FindSpecialControl<ZEBItemSelectList>(window.curView(), dayEventListControlId);
     if (!Check(list, "SelectList != NULL")) return;
     if (!window.isActiveWindow()) MessageBeep();
     PostCommand(list, CMD_RELOAD_LIST);

@@ -12,6 +12,8 @@
 
 class ZEBBrowseHandler;
 
+class ZEBCalendarEvent;
+
 /// The bits of a select list's list source. Stored.
 enum SelectListOption : std::uint32_t {
     LIST_RELOAD_WITH_RECORD = 0x01,
@@ -59,6 +61,8 @@ public:
 
     int listKind() const { return kind_; }
     void setListKind(int kind);
+    /// Whether it is the list of a day planner.
+    bool listsDay();
     RecType itemType() const { return itemType_; }
     RecType subItemType() const { return subItemType_; }
     const std::vector<ColumnSource>& columnSources() const { return columnSources_; }
@@ -139,8 +143,9 @@ private:
     std::shared_ptr<ZEBBrowseHandler> rowRefresher();
     void openLink(RecNum number);
     void openDayEntry(RecNum number);
+    void refreshDayEntry(RecNum number);
     void openRecord(RecNum number);
-    ZEBDate dayShownFor(const ZEBRec& event);
+    ZEBDate dayShownFor(const ZEBCalendarEvent& event);
     bool isInReminderView();
 
     bool isLinkedTo(RecNum number) const;

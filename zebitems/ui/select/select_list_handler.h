@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "zebitems/ui/command_ids.h"
 #include "zebitems/ui/select/select_list.h"
 #include "zebprog/ui/browse_handler.h"
 
@@ -9,11 +10,18 @@
 class ZEBSelectListHandler : public ZEBBrowseHandler {
 public:
     explicit ZEBSelectListHandler(ZEBItemSelectList* list) : list_(list) {}
+    /// A day's events also change in the windows that this one opens, of which it hears nothing.
+    ~ZEBSelectListHandler() override { reloadDay(); }
 
     void recSaved(ZEBRec& rec, SaveKind) override {
         if (list_) list_->updateRecInContainer(rec);
+        reloadDay();
     }
 
 private:
+    void reloadDay() {
+        if (list_ && list_->listsDay()) PostCommand(list_, CMD_RELOAD_LIST);
+    }
+
     QPointer<ZEBItemSelectList> list_;
 };

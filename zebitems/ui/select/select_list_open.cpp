@@ -63,21 +63,22 @@ void ZEBItemSelectList::openLink(RecNum number) {
                  .useParent = true});
 }
 
-ZEBDate ZEBItemSelectList::dayShownFor(const ZEBRec& event) {
-    if (isInReminderView()) return ZEBDate::today();
+ZEBDate ZEBItemSelectList::dayShownFor(const ZEBCalendarEvent& event) {
     auto* date = FindSpecialControl<ZEBEntryField>(view(), calendarDateControlId);
-    return date ? date->value<ZEBDate>() : event.field<ZEBDate>(ZEBCalendarEvent::dateField);
+    const ZEBDate day = isInReminderView() ? ZEBDate::today() : date ? date->value<ZEBDate>() : event.date;
+    // A reminder is listed ahead of its event, and must not move the record to the day of the list.
+    const ZEBDate occurrence = event.nextOccurrence(day);
+    return occurrence.isSet() ? occurrence : day;
 }
 
 void ZEBItemSelectList::openDayEntry(RecNum number) {
-    const auto entry = FetchItem(number);
-    if (!entry) return;
-    RecPtr<> rec = Hold(entry.get());
-    // An event stands for the record that it belongs to, as of the day that the list shows.
-    if (entry->recType() == ZEBCalendarEvent::findRecType(TypeNeed::optional)) {
-        if (auto subject = FirstLinkedItem(*entry)) {
+    RecPtr<> rec = FetchItem(number);
+    if (!rec) return;
+    // An event stands for the record that it belongs to, as of the occurrence that the list shows.
+    if (ZEBCalendarEvent::isEventRec(*rec)) {
+        if (auto subject = FirstLinkedItem(static_cast<ZEBItem&>(*rec))) {
             auto* date = subject->findField<ZEBDate>(subject->findFirstFieldOfType(FIELD_TYPE_DATE));
-            if (date) *date = dayShownFor(*entry);
+            if (date) *date = dayShownFor(ZEBCalendarEvent::of(*rec));
             rec = std::move(subject);
         }
     }
@@ -85,10 +86,22 @@ void ZEBItemSelectList::openDayEntry(RecNum number) {
 
     const QPointer<QWidget> self = this;
     ViewItem(rec, {.handler = rowRefresher(), .parentView = view(), .useParent = true, .noNew = true});
-    if (!self) return;
-    if (const auto now = FetchItem(number)) {
-        updateRecInContainer(*now);
+    if (self) refreshDayEntry(number);
+}
+
+void ZEBItemSelectList::refreshDayEntry(RecNum number) {
+    auto entry = FetchItem(number);
+    if (entry && ZEBCalendarEvent::isEventRec(*entry)) {
+        const auto event = ZEBCalendarEvent::of(*entry);
+        entry = event.associatedRecNum ? event.makeShownRec(dayShownFor(event)) : nullptr;
+    }
+    if (entry) {
+        updateRecInContainer(*entry);
     } else {
         for (ZEBContainerObject* row : findRecObjects(number)) removeRecObject(*row);
     }
+}
+
+bool ZEBItemSelectList::listsDay() {
+    return kind_ == dayEventListControlId && !isInReminderView();
 }

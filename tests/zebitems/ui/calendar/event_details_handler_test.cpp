@@ -1,0 +1,158 @@
+#include "tests/zebitems/ui/calendar/calendar_fixture.h"
+#include "zebitems/model/item/field_ids.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EventDetails : public CalendarTest {
+protected:
+    /// Opens a record of `type`, a new one unless its number is given, and runs `step` in its window.
+    void edit(RecType type, const std::function<void(ZEBRecBrowse&)>& step, RecNum number = 0) {
+        ui.when<ZEBRecBrowse>("View Item", step);
+        EXPECT_EQ(ViewItem(*ZEBItemDef::find(type), number), RC_OK);
+    }
+
+    static QStringList actions() {
+        QStringList lines;
+        for (const auto& action : ZEBItemDef::find(ZEBAction::findRecType())->records()) {
+            lines << action->getSpecialField(dateFieldId) +
+                         (action->getSpecialFieldAsInt(completedFieldId) ? " done" : "");
+        }
+        return lines;
+    }
+};
+
+TEST_F(EventDetails, PutARecordOnTheCalendarOnceAndTakeItOffWhenConfirmed) {
+    edit(ZEBAction::findRecType(), [&](ZEBRecBrowse& window) {
+        auto& box = Special<ZEBCheckBox>(window, showOnCalendarControlId);
+        EXPECT_FALSE(box.isChecked());
+        EXPECT_FALSE(window.hasRecChanged());
+        EXPECT_EQ(Special<ZEBEntryField>(window, dateControlId).text(), today.text());
+        Type(Special<ZEBEntryField>(window, dateControlId), "");
+        Click(box);
+        ASSERT_EQ(window.save(), RC_OK);
+        ASSERT_EQ(window.save(), RC_OK);
+        ASSERT_EQ(FindDayEvents(today).current.size(), 1U);
+        EXPECT_EQ(GetCalendarEvents().front().associatedRecNum, window.curRec()->recNum);
+
+        Click(box);
+        messages.expectMessage("delete the associated event details", MSG_NO);
+        Click(window, CMD_SAVE);
+        EXPECT_FALSE(box.isChecked());
+        EXPECT_EQ(GetCalendarEvents().size(), 1U);
+        messages.expectMessage("delete the associated event details", MSG_YES);
+        ASSERT_EQ(window.save(), RC_OK);
+        EXPECT_THAT(GetCalendarEvents(), IsEmpty());
+        EXPECT_TRUE(FetchItem(window.curRec()->recNum)->linkList.isEmpty());
+    });
+}
+
+TEST_F(EventDetails, LeaveNoEventBehindWhenTheRecordIsNotSaved) {
+    const RecNum number = addRecord(ZEBAction::findRecType())->recNum;
+    const auto failToSave = [&](ZEBRecBrowse& window) {
+        const auto other = FetchItem(number);
+        other->setField(ZEBAction::notesField, ZEBString("Changed elsewhere"));
+        ASSERT_EQ(other->save(), RC_OK);
+        Click(Special<ZEBCheckBox>(window, showOnCalendarControlId));
+        messages.expectMessage("changed");
+        EXPECT_EQ(window.save(), RC_NOT_LOADED);
+    };
+    edit(ZEBAction::findRecType(), failToSave, number);
+    EXPECT_THAT(GetCalendarEvents(), IsEmpty());
+}
+
+TEST_F(EventDetails, RollACompletedRecurringActionOverAsAnswered) {
+    edit(ZEBAction::findRecType(), [&](ZEBRecBrowse& window) {
+        auto& completed = Special<ZEBCheckBox>(window, completedControlId);
+        const auto save = [&](MsgAnswer answer) {
+            messages.expectMessage(ZEBMsg::text(MsgId::keepCompletedRecord), answer);
+            EXPECT_EQ(window.save(), RC_OK);
+        };
+        Click(completed);
+        ASSERT_EQ(window.save(), RC_OK);
+
+        Choose(window, Special<ZEBControl>(window, frequencyControlId).controlId(), "Weekly");
+        save(MSG_CANCEL);
+        EXPECT_THAT(actions(), ElementsAre("03/10/1999 done"));
+
+        save(MSG_NO);
+        EXPECT_THAT(actions(), ElementsAre("03/17/1999"));
+        EXPECT_FALSE(completed.isChecked());
+        EXPECT_EQ(Special<ZEBEntryField>(window, dateControlId).text(), "03/17/1999");
+
+        Click(completed);
+        save(MSG_YES);
+        EXPECT_THAT(actions(), ElementsAre("03/17/1999 done", "03/24/1999"));
+
+        messages.expectMessage("delete this record", MSG_YES);
+        EXPECT_EQ(window.deleteRec(), RC_OK);
+    });
+    EXPECT_THAT(actions(), ElementsAre("03/24/1999"));
+}
+
+TEST_F(EventDetails, ReportARollOverThatCannotBeSaved) {
+    edit(ZEBAction::findRecType(), [&](ZEBRecBrowse& window) {
+        Choose(window, Special<ZEBControl>(window, frequencyControlId).controlId(), "Daily");
+        Click(Special<ZEBCheckBox>(window, completedControlId));
+        QStringList told;
+        const auto previous = ZEBMsg::setHandler([&](const Message& message) {
+            told << message.text;
+            if (told.size() > 1) return MSG_OK;
+            const auto other = FetchItem(window.curRec()->recNum);
+            other->setField(ZEBAction::notesField, ZEBString("Changed while the question was up"));
+            EXPECT_EQ(other->save(), RC_OK);
+            return MSG_NO;
+        });
+        EXPECT_EQ(window.save(), RC_OK);
+        ZEBMsg::setHandler(previous);
+        EXPECT_TRUE(told.back().contains("next occurrence could not be saved"));
+        EXPECT_EQ(Special<ZEBEntryField>(window, dateControlId).text(), today.text());
+    });
+    EXPECT_THAT(actions(), ElementsAre("03/10/1999 done"));
+}
+
+TEST_F(EventDetails, WorkOutTheDurationOnlyWhenTheFormHasAllThreeFields) {
+    const auto enterTimes = [](ZEBRecBrowse& window) {
+        Type(Special<ZEBEntryField>(window, startTimeControlId), "9:30");
+        Type(Special<ZEBEntryField>(window, endTimeControlId), "11:15");
+        ASSERT_EQ(window.save(), RC_OK);
+    };
+    edit(ZEBAppointment::findRecType(), [&](ZEBRecBrowse& window) {
+        enterTimes(window);
+        EXPECT_EQ(window.curRec()->specialField<ZEBDuration>(durationFieldId).minutes(), 105);
+    });
+
+    const auto view = FetchItem<AItemViewItem>(ZEBItemDef::find(ZEBAppointment::findRecType())->viewNum());
+    view->controls.findIf([](const auto& def) { return def.specialControlId == durationControlId; })
+        ->specialControlId = 0;
+    ASSERT_EQ(view->save(), RC_OK);
+    edit(ZEBAppointment::findRecType(), [&](ZEBRecBrowse& window) {
+        enterTimes(window);
+        EXPECT_EQ(window.curRec()->specialField<ZEBDuration>(durationFieldId).minutes(), 0);
+    });
+}
+
+TEST_F(EventDetails, TakeDefaultsFromTheFormsThatLedHere) {
+    const auto openAction = [&](ZEBRecBrowse& parent, const std::function<void(ZEBRecBrowse&)>& step) {
+        ui.when<ZEBRecBrowse>("View Item", step);
+        ViewItem(*ZEBItemDef::find(ZEBAction::findRecType()), newItem, {.parentView = parent.curView()});
+    };
+    ui.when<ZEBRecBrowse>("Show Window", [&](ZEBRecBrowse& day) {
+        Click(day, CMD_NEXT_DAY);
+        openAction(day, [&](ZEBRecBrowse& action) {
+            EXPECT_TRUE(Special<ZEBCheckBox>(action, showOnCalendarControlId).isChecked());
+            EXPECT_EQ(Special<ZEBEntryField>(action, dateControlId).text(), "03/11/1999");
+            // The nearest form with a date is the source, even when that is blank.
+            Type(Special<ZEBEntryField>(action, dateControlId), "");
+            openAction(action, [](ZEBRecBrowse& inner) {
+                EXPECT_FALSE(Special<ZEBCheckBox>(inner, showOnCalendarControlId).isChecked());
+                EXPECT_EQ(Special<ZEBEntryField>(inner, dateControlId).text(), "");
+            });
+        });
+    });
+    ShowView(ZEBCalendarDay::findRecType(), {.style = BROWSE_DAY_STEPS});
+}
+
+}  // namespace
