@@ -184,7 +184,9 @@ QRegion IconView::visualRegionForSelection(const QItemSelection& selection) cons
 
 void IconView::updateGeometries() {
     QRect extent;
-    for (const QRect& cell : cells()) extent |= cell;
+    for (int row = 0; const QRect& cell : cells()) {
+        extent |= IconDelegate::usedRect(cell, item(row++)->text(), font());
+    }
     SetExtent(*horizontalScrollBar(), extent.right(), viewport()->width(), cellSize().width());
     SetExtent(*verticalScrollBar(), extent.bottom(), viewport()->height(), cellSize().height());
     QAbstractItemView::updateGeometries();

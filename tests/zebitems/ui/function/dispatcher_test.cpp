@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 #include "tests/support/desktop_fixture.h"
@@ -110,6 +111,25 @@ TEST_F(Dispatcher, AddSubRecAddsToTheArrayOfTheFormsRecord) {
         EXPECT_EQ(form.curRec()->arrayField(1)->at(1)->getField(1), "one");
     });
     Execute({viewItemFunction, {.recType = list}});
+}
+
+TEST_F(Dispatcher, TheFormsListFollowsASaveWhenTheFlagsAskForIt) {
+    const RecType note = defineNote();
+    const ControlSettings notes{
+        .controlType = CONTROL_TYPE_ITEM_SELECTLIST, .rect = {20, 100, 300, 200}, .linkedType = note};
+    const RecType overview = addView(0, {{notes}}, "Overview")->defNum.asRecNum();
+
+    ui.when<ZEBRecBrowse>("Show Window", [&](ZEBRecBrowse& form) {
+        for (const auto& [flags, rows] : {std::pair{0, 0}, {2, 1}}) {
+            ui.when<ZEBRecBrowse>("View Item", [](ZEBRecBrowse& window) {
+                Type(firstField(window), "Milk");
+                Click(window, CMD_SAVE);
+            });
+            Execute({viewItemFunction, {.recType = note, .flags = flags}}, form.curView());
+            EXPECT_EQ(dynamic_cast<QAbstractItemView&>(firstField(form)).model()->rowCount(), rows);
+        }
+    });
+    Execute({showDialogFunction, {.recType = overview}});
 }
 
 TEST_F(Dispatcher, TheBuiltInFoldersOpenThroughTheirIconsInTheMainWindow) {
