@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
+
 #include <cstdio>
 
 #include "host/host_commands.h"
@@ -28,7 +29,8 @@ namespace {
 /// entry has no terminal, so it asks for a box as well.
 MsgAnswer ReportStartProblem(const Message& message) {
     std::fprintf(stderr, "tallybox: %s\n", qUtf8Printable(message.text));
-    if (qEnvironmentVariableIsSet("TALLYBOX_FROM_DESKTOP")) QMessageBox::warning(nullptr, "Tallybox", message.text);
+    if (qEnvironmentVariableIsSet("TALLYBOX_FROM_DESKTOP"))
+        QMessageBox::warning(nullptr, "Tallybox", message.text);
     return MSG_CANCEL;
 }
 
@@ -50,10 +52,13 @@ ZEBString LoginName() {
 }  // namespace
 
 Tallybox::Tallybox(CommandLine commandLine) : commandLine_(std::move(commandLine)) {
-    const ZEBString usualFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tallybox";
-    dataFolder = QDir(commandLine_.dataFolder.isEmpty() ? usualFolder : commandLine_.dataFolder).absolutePath();
+    const ZEBString usualFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tallybox";
+    dataFolder =
+        QDir(commandLine_.dataFolder.isEmpty() ? usualFolder : commandLine_.dataFolder).absolutePath();
     libraryFolder = QDir::cleanPath(QApplication::applicationDirPath() + "/" TALLYBOX_LIBRARY_FOLDER);
     help = &helpViewer_;
+    printer = &printer_;
     applySettings();
 }
 
@@ -70,6 +75,7 @@ void Tallybox::applySettings() {
     const Settings settings = Settings::load(SettingsFileName());
     multiUser = commandLine_.multiUser || settings.multiUser;
     showToolBars = settings.showToolBars;
+    printer_.setPrinter(settings.printer);
     modemDevice = settings.modemDevice;
     modemSettings = settings.modemSettings;
     dialPrefix = settings.dialPrefix;
@@ -84,8 +90,10 @@ bool Tallybox::start() {
     InstallWindowHooks();
     Settings::createIfMissing(SettingsFileName());
     ExecuteStartupFolderActions();
-    if (const ZEBString& title = commandLine_.jumpTitle; !title.isEmpty() && ExecuteJumpListAction(title) != RC_OK) {
-        ZEBMsg::userMsg("The Jump menu has no entry named '" + title + "'.", MsgStyle::warning, window_.get());
+    if (const ZEBString& title = commandLine_.jumpTitle;
+        !title.isEmpty() && ExecuteJumpListAction(title) != RC_OK) {
+        ZEBMsg::userMsg("The Jump menu has no entry named '" + title + "'.", MsgStyle::warning,
+                        window_.get());
     }
     return true;
 }
@@ -103,14 +111,16 @@ ResultCode Tallybox::openData() {
 ResultCode Tallybox::chooseUser() {
     // With no name the module takes USER_ID or asks, which only people who share a folder should see.
     const bool moduleFindsName = multiUser || !GetEnvironmentVariableA("USER_ID").isEmpty();
-    return ZEBUserItem::setUser(commandLine_.user.isEmpty() && !moduleFindsName ? LoginName() : commandLine_.user);
+    return ZEBUserItem::setUser(commandLine_.user.isEmpty() && !moduleFindsName ? LoginName()
+                                                                                : commandLine_.user);
 }
 
 ResultCode Tallybox::openMainWindow() {
     // It can be deleted like any record, but there is no program without it.
     auto folder = FetchItem<AFolder>(mainFolderNum, {.includeDeleted = true});
     if (!folder || (folder->isDeleted() && folder->undeleteRec() != RC_OK)) {
-        ZEBMsg::userMsg("The main folder is missing from the data in '" + dataFolder + "'; restore a backup.");
+        ZEBMsg::userMsg("The main folder is missing from the data in '" + dataFolder +
+                        "'; restore a backup.");
         return RC_NOT_LOADED;
     }
     window_ = std::make_unique<AFolderWindow>(MAIN_WINDOW_ID, &hiddenOwner_, "Tallybox");

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QWidget>
+
 #include <memory>
 
 #include "host/command_line.h"
 #include "host/help/help_viewer.h"
 #include "zebprog/core/module.h"
 #include "zebprog/core/result.h"
+#include "zebprog/ui/printer.h"
 
 class AFolderWindow;
 
@@ -30,6 +32,7 @@ private:
     CommandLine commandLine_;
     ZEBModule module_{this, "ZEBWKI01"};
     HelpViewer helpViewer_;
+    ZEBPrinter printer_;
     /// Never shown. Record windows block it in place of the main window, which so stays usable.
     QWidget hiddenOwner_;
     std::unique_ptr<AFolderWindow> window_;

@@ -1,6 +1,7 @@
 #pragma once
 
-// For hosts and sibling modules: the functions that icons and buttons run, the jump list, and finding.
+// For hosts and sibling modules: the functions that icons and buttons run, the jump list, finding and
+// printing.
 
 #include "zebitems/model/function/function_options.h"
 #include "zebitems/model/function/icon_files.h"
@@ -10,3 +11,4 @@
 #include "zebitems/ui/function/jump_list.h"
 #include "zebitems/ui/function/options_window.h"
 #include "zebitems/ui/load_icon.h"
+#include "zebitems/ui/print/print_window.h"

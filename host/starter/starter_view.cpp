@@ -33,11 +33,13 @@ AControlDefSubItem& AddControlAt(AItemViewItem& view, ZEBInt type, const QRect& 
 
 void AddLabel(AItemViewItem& view, const QJsonValue& json, const QRect& field) {
     const int width = json["labelWidth"].toInt(defaultLabelWidth);
-    auto& label = AddControlAt(view, CONTROL_TYPE_TEXT, {field.x() - width, field.y(), width - labelGap, labelHeight});
+    auto& label =
+        AddControlAt(view, CONTROL_TYPE_TEXT, {field.x() - width, field.y(), width - labelGap, labelHeight});
     label.name = label.text = json["label"].toString();
 }
 
-void Bind(AControlDefSubItem& control, const AItemDefItem* type, const QJsonValue& field, StarterNames& names) {
+void Bind(AControlDefSubItem& control, const AItemDefItem* type, const QJsonValue& field,
+          StarterNames& names) {
     const bool isOwnName = type && field.isString() && !field.toString().contains('.');
     control.fieldNum = names.number(isOwnName ? QJsonValue(type->name + '.' + field.toString()) : field);
 
@@ -85,7 +87,10 @@ void FillStarterView(AItemViewItem& view, const QJsonValue& json, StarterNames& 
     view.defNum = names.number(json["type"]);
     view.width = ScreenX(json["size"][0].toInt());
     view.height = ScreenY(json["size"][1].toInt());
-    if (view.isReport()) view.options = view.defNum;
+    if (auto* report = dynamic_cast<AReportItem*>(&view)) {
+        report->options = report->defNum;
+        report->extra = json["layout"].toInt();
+    }
 
     const auto type = FetchItem<AItemDefItem>(view.defNum);
     for (const QJsonValue control : json["controls"].toArray()) AddControl(view, type.get(), control, names);

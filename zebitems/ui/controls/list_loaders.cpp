@@ -43,7 +43,10 @@ std::vector<ListEntry> RecordNames(RecType type, const std::function<bool(const 
 void AddReports(ZEBComboBox& combo, const ZEBString& namePart, bool selectFirst) {
     combo.addAscending(RecordNames<AReportItem>(
         reportType, [&](const AReportItem& report) { return TextContains(report.name, namePart); }));
-    if (selectFirst && combo.count() > 0) combo.select(0);
+    if (!selectFirst || combo.count() == 0) return;
+    combo.select(0);
+    // A list that is bound to a field would otherwise lose its selection to the new record's 0.
+    combo.setDefaultHandle(combo.selectedHandle());
 }
 
 void AddField(ZEBComboBox& combo, const ZEBString& name, FieldNum number) {

@@ -18,6 +18,7 @@
 #include "zebitems/ui/select/select_list.h"
 #include "zebprog/core/rec_def.h"
 #include "zebprog/ui/pictures.h"
+#include "zebprog/ui/printer.h"
 #include "zebprog/ui/view_window.h"
 
 namespace {
@@ -111,7 +112,9 @@ ZEBControl* BuildComboBox(Build& b) {
                       : new ZEBComboBox(b.place());
     combo->zeroIsNoSelection = false;
     switch (b.def.listSource) {
-        case LIST_SOURCE_PRINTERS: break;
+        case LIST_SOURCE_PRINTERS:
+            if (CurProgram->printer) CurProgram->printer->loadPrinterList(*combo);
+            break;
         case LIST_SOURCE_ENVELOPE_REPORTS: ZEBFunctionOptions::loadEnvelopeReportList(*combo, true); break;
         case LIST_SOURCE_LABEL_REPORTS: ZEBFunctionOptions::loadLabelReportList(*combo, true); break;
         case LIST_SOURCE_ITEM_TYPES: LoadItemTypes(*combo, b.form.view.curRec()); break;
@@ -276,7 +279,8 @@ ZEBControl* BuildControl(FormBuild& form, AControlDefSubItem& def, FormRect rect
     auto fieldType = def.boundType == 0 ? FIELD_TYPE_STRING : static_cast<FieldType>(def.boundType.value());
     const ZEBRecDef* shown = form.view.recDef();
     if (builder->edits && shown && def.fieldNum != 0) {
-        // The definition knows better than the control's copy. A pseudo-field is a text that cannot be changed.
+        // The definition knows better than the control's copy. A pseudo-field is a text that cannot be
+        // changed.
         fieldType = def.fieldNum < 0 ? FIELD_TYPE_STRING : shown->prototype().fieldType(def.fieldNum);
         if (!builder->edits(fieldType)) return nullptr;
     }

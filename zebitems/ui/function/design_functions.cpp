@@ -1,7 +1,9 @@
 #include "zebitems/ui/function/design_functions.h"
 
 #include "zebitems/entry_points.h"
+#include "zebitems/ui/browse/item_windows.h"
 #include "zebitems/ui/function/function_call.h"
+#include "zebitems/ui/system_forms/system_forms.h"
 
 namespace {
 
@@ -30,4 +32,15 @@ void DesignReportsFunction(const FunctionCall& call) {
 
 void DesignReportFunction(const FunctionCall& call) {
     Module(reportModuleName, call).call(DesignReportEntry, call.options.recNum.asRecNum());
+}
+
+void BrowseDefinitionsInDesignModeFunction(const FunctionCall&) {
+    ZEBItemDef& def = *ZEBItemDef::find(itemDefType);
+    BrowseItems(def, lastOrNewItem, {.view = SetDesignItemView(def.module(), &def)});
+}
+
+void DesignDefinitionFunction(const FunctionCall& call) {
+    ZEBItemDef& def = *ZEBItemDef::find(itemDefType);
+    ViewItem(def, call.options.recNum.asRecNum(),
+             {.view = SetDesignItemView(def.module(), &def), .noNew = true});
 }

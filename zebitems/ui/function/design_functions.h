@@ -8,3 +8,5 @@ void BrowseViewsFunction(const FunctionCall& call);
 void DesignViewFunction(const FunctionCall& call);
 void DesignReportsFunction(const FunctionCall& call);
 void DesignReportFunction(const FunctionCall& call);
+void BrowseDefinitionsInDesignModeFunction(const FunctionCall& call);
+void DesignDefinitionFunction(const FunctionCall& call);

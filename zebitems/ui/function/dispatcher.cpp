@@ -5,6 +5,7 @@
 #include "zebitems/ui/function/design_functions.h"
 #include "zebitems/ui/function/function_call.h"
 #include "zebitems/ui/function/item_functions.h"
+#include "zebitems/ui/function/output_functions.h"
 #include "zebitems/ui/link/link_functions.h"
 #include "zebitems/ui/select/copy_selected_record.h"
 #include "zebprog/core/messages.h"
@@ -27,6 +28,8 @@ constexpr FunctionCase cases[] = {
     {designViewFunction, DesignViewFunction},
     {designReportsFunction, DesignReportsFunction},
     {designReportFunction, DesignReportFunction},
+    {browseDefinitionsInDesignModeFunction, BrowseDefinitionsInDesignModeFunction},
+    {designDefinitionFunction, DesignDefinitionFunction},
     // find_functions.h
     {findItemFunction, FindItemFunction},
     {findItemFromTemplateFunction, FindItemFromTemplateFunction},
@@ -51,6 +54,13 @@ constexpr FunctionCase cases[] = {
     {showNewItemFolderFunction, ShowNewItemFolderFunction},
     {showFindFolderFunction, ShowFindFolderFunction},
     {showReportsFolderFunction, ShowReportsFolderFunction},
+    // output_functions.h
+    {printReportFunction, PrintStoredReportFunction},
+    {showPrintWindowFunction, ShowPrintWindowFunction},
+    {setJobPropertiesFunction, SetJobPropertiesFunction},
+    {autoDialerFunction, AutoDialerFunction},
+    {fileLauncherFunction, FileLauncherFunction},
+    {copyAddressToClipboardFunction, CopyAddressToClipboardFunction},
 };
 
 void Dispatch(const FunctionCall& call) {
