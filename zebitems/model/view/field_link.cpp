@@ -7,37 +7,9 @@ namespace {
 /// In a check box's list source: the box chooses the default sub-record, and holds no value.
 constexpr int defaultSubItemBit = 0x1;
 
-/// Whether the number is one of the type's own fields, and not none, a pseudo-field or bookkeeping.
-bool IsDefinedField(FieldNum number) {
-    return number > 0 && number < FIELD_NUM_RECNUM;
-}
-
 /// Such check boxes each hold one bit of a field that they share.
 bool IsGroupedCheckBox(const AControlDefSubItem& control) {
     return control.controlType == CONTROL_TYPE_CHECKBOX && control.linkedType != 0;
-}
-
-bool IsDataBound(const AControlDefSubItem& control) {
-    switch (control.controlType.value()) {
-        case CONTROL_TYPE_TEXT:
-        case CONTROL_TYPE_CUSTOM_MLE:
-        case CONTROL_TYPE_PUSHBUTTON:
-        case CONTROL_TYPE_GROUPBOX:
-        case CONTROL_TYPE_DISPLAY_FIELD:
-        case CONTROL_TYPE_GRAPHIC_PUSHBUTTON:
-        case CONTROL_TYPE_BITMAP:
-        case CONTROL_TYPE_SEARCH_FIELD:
-        case CONTROL_TYPE_SEARCH_COMBOBOX:
-        case CONTROL_TYPE_SEARCH_DEFINEABLE_COMBOBOX:
-        case CONTROL_TYPE_SEARCH_CHECKBOX:
-        case CONTROL_TYPE_PRINT_CHECKBOX:
-        case CONTROL_TYPE_SECTIONBOX: return false;
-        case CONTROL_TYPE_CHECKBOX:
-            return IsGroupedCheckBox(control) || (!(control.listSource & defaultSubItemBit) &&
-                                                  control.specialControlId != showOnCalendarControlId);
-        case CONTROL_TYPE_ITEM_SELECTLIST: return control.fieldNum != 0;
-        default: return true;
-    }
 }
 
 bool HasOtherViews(const AItemViewItem& view, const AItemDefItem& def) {
@@ -73,6 +45,29 @@ FieldNum AddFieldFor(AControlDefSubItem& control, AItemDefItem& def) {
 }
 
 }  // namespace
+
+bool IsDataBound(const AControlDefSubItem& control) {
+    switch (control.controlType.value()) {
+        case CONTROL_TYPE_TEXT:
+        case CONTROL_TYPE_CUSTOM_MLE:
+        case CONTROL_TYPE_PUSHBUTTON:
+        case CONTROL_TYPE_GROUPBOX:
+        case CONTROL_TYPE_DISPLAY_FIELD:
+        case CONTROL_TYPE_GRAPHIC_PUSHBUTTON:
+        case CONTROL_TYPE_BITMAP:
+        case CONTROL_TYPE_SEARCH_FIELD:
+        case CONTROL_TYPE_SEARCH_COMBOBOX:
+        case CONTROL_TYPE_SEARCH_DEFINEABLE_COMBOBOX:
+        case CONTROL_TYPE_SEARCH_CHECKBOX:
+        case CONTROL_TYPE_PRINT_CHECKBOX:
+        case CONTROL_TYPE_SECTIONBOX: return false;
+        case CONTROL_TYPE_CHECKBOX:
+            return IsGroupedCheckBox(control) || (!(control.listSource & defaultSubItemBit) &&
+                                                  control.specialControlId != showOnCalendarControlId);
+        case CONTROL_TYPE_ITEM_SELECTLIST: return control.fieldNum != 0;
+        default: return true;
+    }
+}
 
 bool IsOwnView(const AItemViewItem& view, const AItemDefItem& def) {
     if (def.viewNum == 0 || def.viewNum == view.recNum) return true;
