@@ -65,6 +65,7 @@ private:
                                                               .rect = {8, 8, 564, 254},
                                                               .listSource = LIST_BACKGROUND_LOAD,
                                                               .specialControlId = contentsListControlId});
+        list->columns.addNew()->fieldNum = types.lastNameField;
         for (const FunctionId id :
              {makeDataStringForIndividualFunction, makeDataStringDefaultPhoneFunction}) {
             list->columns.addNew()->dataStringId = id;

@@ -51,6 +51,8 @@ void ZEBDialog::keyPressEvent(QKeyEvent* event) {
         event->ignore();
     } else if (event->key() == Qt::Key_Escape) {
         SendCommand(this, CMD_CANCEL);
+    } else if (event->matches(QKeySequence::HelpContents)) {
+        SendCommand(this, CMD_HELP);
     } else if (isEnter && defaultCommand_) {
         SendCommand(this, defaultCommand_);
     } else if (isEnter) {

@@ -84,7 +84,11 @@ void ZEBRecContainer::loadOnWorker(ZEBSearch& walk, unsigned load) {
 
     for (auto rec = fetchAfter(nullptr, walk); rec && !loader_.stopRequested();
          rec = fetchAfter(rec.get(), walk)) {
-        batch.push_back(newRecObject(*rec));
+        // A row shows what is wrong with it. A message for each of thousands would bury the user.
+        batch.push_back([&] {
+            const MuteMessages mute;
+            return newRecObject(*rec);
+        }());
         handOverIfDue();
     }
     walk.shouldGiveUp = nullptr;

@@ -50,8 +50,9 @@ void AddTerms(ZEBItemSearch& search, const std::vector<SearchTerm>& terms) {
 
 void LimitToRecNum(ZEBItemSearch& search, const ZEBString& text) {
     if (text.isEmpty()) return;
-    search.onlyRecNum = text.toUInt();
-    if (search.onlyRecNum == 0)
+    bool isNumber = false;
+    search.onlyRecNum = text.toUInt(&isNumber);
+    if (!isNumber)
         search.addAndFieldMatch(anyType, FIELD_NUM_RECNUM, SearchOp::Equal, "0", true);
 }
 

@@ -32,7 +32,7 @@ struct SearchTerm {
 /// What a find form holds.
 struct FormCriteria {
     RecType itemType = 0;
-    /// As typed. No record has a text that is no record number.
+    /// As typed. Empty and "0" stand for any record, and a text that is no number for none.
     ZEBString recNum;
     ZEBString anyText;
     /// In the order of the form's controls.

@@ -110,6 +110,7 @@ protected:
     void openObject(ZEBContainerObject& object) override;
     QIcon iconOf(const ZEBContainerObject& object) const override;
 
+    bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -10,6 +10,7 @@
 #include "zebitems/ui/select/rename_heading_window.h"
 #include "zebitems/ui/select/select_list.h"
 #include "zebprog/core/check.h"
+#include "zebprog/ui/help.h"
 #include "zebprog/ui/menu.h"
 #include "zebprog/ui/message_boxes.h"
 
@@ -34,6 +35,17 @@ bool ZEBItemSelectList::command(CommandId id) {
             return false;
         default: return false;
     }
+}
+
+bool ZEBItemSelectList::event(QEvent* event) {
+    const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (!isKey || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents)) {
+        return ZEBRecContainer::event(event);
+    }
+    // Accepting the override keeps the key from the window's Help menu.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) ShowHelp(HelpKind::general);
+    return true;
 }
 
 void ZEBItemSelectList::contextMenuEvent(QContextMenuEvent* event) {

@@ -114,11 +114,11 @@ TEST_F(BuiltSearch, AFormFindsWhatItsControlsSay) {
         {{.terms = {{Kind::typed, personName, "a"}, {Kind::flag, personFlags, "0"}}}, person, "Alan"},
         {{.terms = {{Kind::typed, personName, ""}, {Kind::chosen, personFlags, "4"}}}, person, "Ada"},
         {{.itemType = firm, .terms = {{Kind::unset, personFlags}}}, person, "Ada Alan Grace"},
-        {{.itemType = person, .anyText = "RAC"}, person, "Grace"},
+        {{.itemType = person, .recNum = "0", .anyText = "RAC"}, person, "Grace"},
         {{.recNum = ZEBString::number(ada)}, anyType, "Ada"},
         // What cannot be compared finds nothing.
         {{.recNum = "twelve"}, anyType, ""},
-        {{.recNum = "0"}, anyType, ""},
+        {{.recNum = "-3"}, anyType, ""},
         {{.terms = {{Kind::typed, {person, born, Equal}, "13/45"}}}, person, ""},
     };
     for (const auto& [criteria, type, names] : cases) {

@@ -83,4 +83,14 @@ TEST_F(ContextHelp, GoesByTheTypesNameAndThenByTheForm) {
     EXPECT_THAT(help.requests, ElementsAre("panel 2085"));
 }
 
+TEST_F(ContextHelp, AListAndADialogWithoutAMenuGiveTheGeneralHelp) {
+    RecordingHelp help;
+    const auto window = openForm({ListControl(0, 0)});
+    ListOf(*window).setFocus();
+    PressKey(*window, Qt::Key_F1);
+    ui.when("Rename Folder", [](ZEBFrameWindow& rename) { PressKey(rename, Qt::Key_F1); });
+    ZEBRenameHeadingWindow(nullptr, "Work").runModal();
+    EXPECT_THAT(help.requests, ElementsAre("kind 1", "kind 1"));
+}
+
 }  // namespace
