@@ -25,6 +25,7 @@ void DbFile::open() {
 
 DbThread& DbFile::thread() {
     if (DbThread* known = threads_.find()) return *known;
+    if (auto spare = threads_.takeSpare()) return threads_.add(std::move(spare));
     auto added = std::make_unique<DbThread>(name_, mode_);
     added->sql.configure();
     return threads_.add(std::move(added));

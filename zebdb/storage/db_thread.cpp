@@ -1,21 +1,26 @@
 #include "zebdb/storage/db_thread.h"
 
+#include <algorithm>
 #include <atomic>
 
 struct DbThreads::Shared {
     std::mutex mutex;
     std::vector<std::unique_ptr<DbThread>> threads;
+    std::unique_ptr<DbThread> spare;
     std::atomic<bool> closed = false;
 };
 
-/// Closes a thread's connection as the thread ends, unless the database has done so.
+/// Gives up a thread's connection as the thread ends, unless the database has done so.
 struct DbThreads::Claim {
     Claim(std::shared_ptr<Shared> shared, DbThread* thread) : shared(std::move(shared)), thread(thread) {}
     Claim(const Claim&) = delete;
     Claim& operator=(const Claim&) = delete;
     ~Claim() {
         const std::lock_guard lock(shared->mutex);
-        std::erase_if(shared->threads, [this](const auto& held) { return held.get() == thread; });
+        const auto held = std::ranges::find(shared->threads, thread, &std::unique_ptr<DbThread>::get);
+        if (held == shared->threads.end()) return;
+        if (!shared->spare && thread->transactionDepth == 0) shared->spare = std::move(*held);
+        shared->threads.erase(held);
     }
 
     std::shared_ptr<Shared> shared;
@@ -26,6 +31,7 @@ DbThreads::DbThreads() : shared_(std::make_shared<Shared>()) {}
 
 DbThreads::~DbThreads() {
     const std::lock_guard lock(shared_->mutex);
+    shared_->spare.reset();
     shared_->threads.clear();
     shared_->closed = true;
 }
@@ -35,6 +41,11 @@ DbThread* DbThreads::find() const {
         if (claim->shared == shared_) return claim->thread;
     }
     return nullptr;
+}
+
+std::unique_ptr<DbThread> DbThreads::takeSpare() {
+    const std::lock_guard lock(shared_->mutex);
+    return std::move(shared_->spare);
 }
 
 DbThread& DbThreads::add(std::unique_ptr<DbThread> thread) {

@@ -34,7 +34,7 @@ struct DbThread {
     const KeyRange* soughtRange = nullptr;
 };
 
-/// The threads of a database. Each one's part goes when the thread ends or the database does.
+/// The threads of a database. Each one has its part until the thread ends or the database does.
 class DbThreads {
 public:
     DbThreads();
@@ -44,6 +44,9 @@ public:
 
     /// The calling thread's part, or null.
     DbThread* find() const;
+    /// The part that an ended thread left behind, or null. One is kept, because a list starts a worker at
+    /// every key press, and a new connection would have to read all its pages again.
+    std::unique_ptr<DbThread> takeSpare();
     DbThread& add(std::unique_ptr<DbThread> thread);
 
 private:

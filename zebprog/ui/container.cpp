@@ -40,7 +40,9 @@ ZEBContainer::ZEBContainer(QWidget* parent) : QTreeView(parent), model_(new ZEBC
 }
 
 void ZEBContainer::showAsTree() {
-    showDetails({});
+    columns_.clear();
+    model_->setShape({}, true);
+    setHeaderHidden(true);
     setRootIsDecorated(true);
 }
 
@@ -48,7 +50,7 @@ void ZEBContainer::showDetails(const std::vector<Column>& columns) {
     columns_ = columns;
     QStringList headings;
     for (const Column& column : columns) headings << column.heading;
-    model_->setHeadings(headings);
+    model_->setShape(headings, false);
     setHeaderHidden(columns.empty());
     setRootIsDecorated(false);
     fitColumns();
@@ -136,7 +138,7 @@ void ZEBContainer::fitColumns() {
         const auto number = static_cast<int>(widths.size());
         int width = std::max(metrics.horizontalAdvance(column.heading), column.width * charWidth);
         for (int row = 0; row < rows; ++row) {
-            width = std::max(width, metrics.horizontalAdvance(objects()[row]->columnTexts.value(number)));
+            width = std::max(width, metrics.horizontalAdvance(objects()[row]->textInColumn(number)));
         }
         widths.push_back(std::min(width, widestFittedColumnChars * charWidth) + 2 * charWidth);
     }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-void ZEBContainerModel::setHeadings(QStringList headings) {
+void ZEBContainerModel::setShape(QStringList headings, bool isTree) {
     beginResetModel();
+    isTree_ = isTree;
     headings_ = std::move(headings);
     endResetModel();
 }
@@ -38,7 +39,7 @@ void ZEBContainerModel::remove(Object& object) {
 
 void ZEBContainerModel::refill(Object& object, std::unique_ptr<Object> fresh) {
     object.text = fresh->text;
-    object.columnTexts = fresh->columnTexts;
+    object.columns_ = fresh->columns_;
     objectChanged(object);
     while (!object.children_.empty()) remove(*object.children_.back());
     append(std::move(fresh->children_), &object);
@@ -89,14 +90,17 @@ bool ZEBContainerModel::hasChildren(const QModelIndex& parent) const {
 
 Qt::ItemFlags ZEBContainerModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::ItemIsDropEnabled;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    const Qt::ItemFlags usual =
+        Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    // Saying so spares the view a look into every row whenever it lays them out.
+    return isTree_ ? usual : usual | Qt::ItemNeverHasChildren;
 }
 
 QVariant ZEBContainerModel::data(const QModelIndex& index, int role) const {
     const Object* object = objectAt(index);
     if (!object) return {};
     if (role == Qt::DisplayRole) {
-        ZEBString text = headings_.isEmpty() ? object->text : object->columnTexts.value(index.column());
+        ZEBString text = headings_.isEmpty() ? object->text : object->textInColumn(index.column());
         // Every row is one line high, which is what keeps a long list quick.
         return text.remove(u'\r').replace(u'\n', u' ');
     }

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QIcon>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,8 +18,8 @@ public:
 
     std::function<QIcon(const Object&)> iconOf;
 
-    /// Without headings there is one column, which shows each row's text.
-    void setHeadings(QStringList headings);
+    /// Without headings there is one column, which shows each row's text. Only a tree shows children.
+    void setShape(QStringList headings, bool isTree);
 
     const Object::List& objects() const { return root_.children_; }
     Object* objectAt(const QModelIndex& index) const;
@@ -50,4 +51,5 @@ private:
 
     Object root_;
     QStringList headings_;
+    bool isTree_ = false;
 };

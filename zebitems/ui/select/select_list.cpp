@@ -15,13 +15,15 @@
 
 namespace {
 
+constexpr std::size_t maxColumns = ZEBContainerObject::maxColumns;
+
 using Columns = SubRecArray<AFieldColumnInfoSubItem>;
 
 void AddDefaultColumns(Columns& columns, RecType type) {
     const auto defItem = FetchItem<AItemDefItem>(type, {.includeDeleted = true});
     if (!Check(defItem, "DefItem != NULL")) return;
     for (const AFieldDefSubItem& field : defItem->fieldDefs) {
-        if (field.recNum > ZEBItemSelectList::maxColumns) continue;
+        if (field.recNum > maxColumns) continue;
         AFieldColumnInfoSubItem* column = columns.addNew();
         column->heading = field.name;
         column->width = CharCount(field.name);

@@ -47,8 +47,6 @@ struct SelectListSetup {
 /// controls find (contentsListControlId), or else the records of one type.
 class ZEBItemSelectList : public ZEBRecContainer, public ZEBControl, public ZEBCommandHandler {
 public:
-    static constexpr std::size_t maxColumns = 6;
-
     /// What a column shows: a field, or without one a data string.
     struct ColumnSource {
         FieldNum field = 0;

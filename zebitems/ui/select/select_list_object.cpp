@@ -1,5 +1,8 @@
 #include "zebitems/ui/select/select_list_object.h"
 
+#include <algorithm>
+#include <array>
+
 #include "zebitems/model/calendar/calendar_event.h"
 #include "zebitems/model/folder/folder.h"
 #include "zebitems/model/text/data_strings.h"
@@ -14,20 +17,6 @@ ZEBString TextOfColumn(const ZEBRec& rec, const ZEBItemSelectList::ColumnSource&
     // One list can hold records of several types, and not each has the field.
     const bool hasField = source.field < 0 || rec.fieldType(source.field) != FIELD_TYPE_HEADER;
     return hasField ? rec.getField(source.field) : ZEBString();
-}
-
-ZEBString JoinColumns(const QStringList& columns) {
-    ZEBString text;
-    for (const ZEBString& column : columns) {
-        if (!text.isEmpty()) text += u", ";
-        text += column;
-    }
-    while (text.endsWith(u',') || text.endsWith(u' ')) text.chop(1);
-    return text;
-}
-
-bool IsEvent(const ZEBRec& rec) {
-    return rec.recType() == ZEBCalendarEvent::findRecType(TypeNeed::optional);
 }
 
 }  // namespace
@@ -54,10 +43,11 @@ void ZEBSelectListObject::columnText(const ZEBRec& rec, const ZEBItemSelectList&
         return;
     }
     if (const auto& sources = list.columnSources(); !sources.empty()) {
-        columnTexts.reserve(static_cast<qsizetype>(sources.size()));
-        for (const auto& source : sources) columnTexts << TextOfColumn(rec, source);
-        text = JoinColumns(columnTexts);
-    } else if (list.listKind() == dayEventListControlId && IsEvent(rec)) {
+        std::array<ZEBString, maxColumns> texts;
+        std::ranges::transform(sources, texts.begin(),
+                               [&](const auto& source) { return TextOfColumn(rec, source); });
+        setColumnTexts(std::span(texts).first(sources.size()));
+    } else if (list.listKind() == dayEventListControlId && ZEBCalendarEvent::isEventRec(rec)) {
         text = MakeDataStringForFunctionId(makeDataStringForEventDetailsFunction, rec);
     } else {
         text = rec.dataString();
