@@ -81,7 +81,8 @@ TEST_F(Starting, SeveralUsersShareAFolderFromItsFirstStart) {
 
     const auto asked = desktop.launch({"--multi-user"});
     desktop.waitForActive("Who Are You\\?");
-    desktop.type("Cy\n");
+    desktop.type("Cy");
+    desktop.press("Return");
     quit(*asked, "Tallybox - Cy");
     quit(*ann, "Tallybox - Ann");
     quit(*bob, "Tallybox - Bob");
