@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int patienceMs = 60'000;
+constexpr int patienceMs = 30'000;
 constexpr int pollMs = 20;
 
 void Stop(QProcess& process) {
@@ -90,6 +90,15 @@ void Desktop::activate(const QString& title) {
 
 void Desktop::press(const QString& keys) {
     run("xdotool", QStringList{"key"} + keys.split(' '));
+}
+
+void Desktop::pressForNewWindow(const QString& keys) {
+    const QString before = run("xdotool", {"getactivewindow"});
+    press(keys);
+    waitUntil("another window", [&] {
+        const QString now = run("xdotool", {"getactivewindow"});
+        return !now.isEmpty() && now != before;
+    });
 }
 
 void Desktop::type(const QString& text) {

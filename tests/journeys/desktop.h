@@ -31,6 +31,8 @@ public:
 
     /// Key names as xdotool has them, separated by blanks: "ctrl+s Escape".
     void press(const QString& keys);
+    /// Presses, and waits until another window has the keyboard: for when its title will be the same.
+    void pressForNewWindow(const QString& keys);
     void type(const QString& text);
     // Points count from the top left corner of the active window's contents.
     void click(QPoint point);
