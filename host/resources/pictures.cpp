@@ -38,7 +38,7 @@ void AddPictureResources() {
         {CMD_CATEGORIZE, "folder-bookmark", "Put into a folder"},
         {CMD_CATEGORIZE_PRESSED, "folder-bookmark", "Put into a folder"},
         {CMD_SHOW_LINKS, "insert-link", "Links: there are none yet"},
-        {hasLinksPicture, "edit-link", "Show this record's links"},
+        {hasLinksPicture, "mail-attachment", "Show this record's links"},
         {CMD_SHOW_FIND_FOLDER, "system-search", "Open the Find folder"},
         {CMD_SHOW_RESULTS, "view-list-details", "Show results"},
         {CMD_FIND_RESULTS, "folder-open", "Put the results into a folder"},

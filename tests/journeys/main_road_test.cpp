@@ -56,7 +56,7 @@ protected:
 
     void fileInNewFolder() {
         step("alt+r a", "Categorize");
-        step("alt+n", "Rename Folder");
+        step("Tab space", "Rename Folder");
         desktop.type("Pioneers");
         step("Return", "Categorize");
         step("alt+s", contact);
