@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     // The arguments are ours alone: Qt must not take a user's name or a title for an option of its own.
     int qtArgumentCount = 1;
     const auto application = ConnectToDisplay(qtArgumentCount, argv);
-    QApplication::setApplicationName("tallybox");
+    QApplication::setApplicationName("Tallybox");
     QApplication::setApplicationVersion(TALLYBOX_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
 

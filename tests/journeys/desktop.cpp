@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <stdexcept>
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr int patienceMs = 30'000;
-constexpr int pollMs = 20;
+constexpr int pollMs = 5;
 
 void Stop(QProcess& process) {
     process.terminate();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <QMap>
 #include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
