@@ -1,18 +1,13 @@
 #include "zebprog/ui/pictures.h"
 
 #include "host/resources/resources.h"
+#include "zebitems/ui/calendar/calendar_commands.h"
 #include "zebprog/ui/resources.h"
 
 namespace {
 
 // Pictures whose ids are not those of the framework's commands.
 enum PictureId {
-    monthBackPicture = 64,
-    monthForwardPicture = 65,
-    quitPicture = 68,
-    largeMonthBackPicture = 91,
-    largeMonthForwardPicture = 92,
-    largeQuitPicture = 95,
     newItemFolderPicture = 5110,
     newFolderInTreePicture = 5113,
     newFolderPicture = 5114,
@@ -59,12 +54,9 @@ void AddPictureResources() {
         {newItemFolderPicture, "document-new", "Make a new item"},
         {newFolderPicture, "folder-new", "New folder"},
         {newFolderInTreePicture, "folder-new", "New folder"},
-        {monthBackPicture, "go-previous", "Previous month"},
-        {monthForwardPicture, "go-next", "Next month"},
-        {quitPicture, "window-close", "Quit"},
-        {largeMonthBackPicture, "go-previous", "Previous month"},
-        {largeMonthForwardPicture, "go-next", "Next month"},
-        {largeQuitPicture, "window-close", "Quit"},
+        {PICTURE_MONTH_BACK, "go-previous", "Previous month"},
+        {PICTURE_MONTH_FORWARD, "go-next", "Next month"},
+        {PICTURE_QUIT_CALENDAR, "window-close", "Quit"},
     });
     AddIconFiles({
         {"default.ico", "text-plain"},

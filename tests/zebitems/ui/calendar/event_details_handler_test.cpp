@@ -49,6 +49,26 @@ TEST_F(EventDetails, PutARecordOnTheCalendarOnceAndTakeItOffWhenConfirmed) {
     });
 }
 
+TEST_F(EventDetails, AreMadeForAnUnsavedRecordAndListedWhenThereAreSeveral) {
+    edit(ZEBAppointment::findRecType(), [&](ZEBRecBrowse& window) {
+        Type(Special<ZEBEntryField>(window, dateControlId), "4/1/1999");
+        ui.when<ZEBRecBrowse>("Browse Items", [](ZEBRecBrowse& details) { Click(details, CMD_SAVE); });
+        ClickButton(window, "Repeat and Remind...");
+        ASSERT_EQ(window.save(), RC_OK);
+        ASSERT_EQ(GetCalendarEvents().size(), 1U);
+        EXPECT_TRUE(GetCalendarEvents().front().isCurrentEvent({1, 4, 1999}));
+
+        const auto second = ZEBCalendarEvent::newEvent();
+        second->addLink(window.curRec()->recNum);
+        ASSERT_EQ(second->save(), RC_OK);
+        ui.when<ZEBRecBrowse>("View Item", [](ZEBRecBrowse& links) {
+            const auto& list = Special<ZEBItemSelectList>(links, linkListControlId);
+            EXPECT_EQ(list.findObjects([](const auto& row) { return !row.isHeading(); }).size(), 2U);
+        });
+        ClickButton(window, "Repeat and Remind...");
+    });
+}
+
 TEST_F(EventDetails, LeaveNoEventBehindWhenTheRecordIsNotSaved) {
     const RecNum number = addRecord(ZEBAction::findRecType())->recNum;
     const auto failToSave = [&](ZEBRecBrowse& window) {

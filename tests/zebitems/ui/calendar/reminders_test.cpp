@@ -39,7 +39,7 @@ TEST_F(ReminderWindow, ComesUpOverARecordWindowAndRefreshesInsteadOfOpeningTwice
     const ZEBTime tenPast(9, 10);
     const ZEBTime fivePast(9, 5);
     addAppointment("Train",
-                   {.date = today, .time = tenPast, .frequency = ReminderFrequency::once, .lead = "9"});
+                   {.date = today, .time = tenPast, .frequency = ReminderFrequency::daily, .lead = "9"});
     addAppointment("Pill", {.date = today, .time = fivePast, .frequency = ReminderFrequency::once});
     run(showRemindersFunction, onlyIfDue);
     run(showRemindersFunction, startThread);
