@@ -27,6 +27,9 @@ struct Mark {
         bool crossed = false;
     };
 
+    template <class What>
+    Mark(const QRectF& where, What thing) : rect(where), what(std::move(thing)) {}
+
     QRectF rect;
     std::variant<Line, Frame, QPixmap> what;
 };

@@ -80,7 +80,7 @@ private:
             case CONTROL_TYPE_MULTI_LINE_ENTRY_FIELD: return addParagraph(control);
             case CONTROL_TYPE_CHECKBOX: return addCheckBox(control);
             case CONTROL_TYPE_BITMAP:
-                return band_.marks.push_back({shifted(control.rect), LoadBitmapFile(def.text)});
+                return band_.marks.emplace_back(shifted(control.rect), LoadBitmapFile(def.text));
             default: return;
         }
     }
@@ -88,8 +88,8 @@ private:
     void addLine(const QRectF& rect, ZEBString text, const QFont& font) {
         text.remove('\r').replace('\t', ' ').replace('\n', ", ");
         if (text.isEmpty()) return;
-        band_.marks.push_back(
-            {rect, Mark::Line{QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width()), font}});
+        band_.marks.emplace_back(
+            rect, Mark::Line{QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width()), font});
     }
 
     void addParagraph(const ReportControl& control) {
@@ -112,7 +112,7 @@ private:
 
         QRectF lineRect(rect.topLeft(), QSizeF(rect.width(), lineHeight()));
         for (const ZEBString& line : lines) {
-            if (!line.isEmpty()) band_.marks.push_back({lineRect, Mark::Line{line, font}});
+            if (!line.isEmpty()) band_.marks.emplace_back(lineRect, Mark::Line{line, font});
             lineRect.translate(0, lineRect.height());
         }
     }
@@ -125,15 +125,15 @@ private:
 
         const QRectF rect = shifted(control.rect);
         const double side = QFontMetricsF(control.font).capHeight();
-        band_.marks.push_back(
-            {{rect.left(), rect.center().y() - side / 2, side, side}, Mark::Frame{isSet != isInverted}});
+        band_.marks.emplace_back(QRectF(rect.left(), rect.center().y() - side / 2, side, side),
+                                 Mark::Frame{isSet != isInverted});
         addLine(rect.adjusted(1.5 * side, 0, 0, 0), def.text, control.font);
     }
 
     void addFrame(const QRectF& drawn) {
         QRectF rect = shifted(drawn);
         rect.setBottom(drawn.height() < ruleHeight ? rect.top() : drawn.bottom() + shiftAt(drawn.bottom()));
-        band_.marks.push_back({rect, Mark::Frame{}});
+        band_.marks.emplace_back(rect, Mark::Frame{});
     }
 
     const ZEBRec& rec_;
