@@ -80,7 +80,8 @@ private:
             case CONTROL_TYPE_MULTI_LINE_ENTRY_FIELD: return addParagraph(control);
             case CONTROL_TYPE_CHECKBOX: return addCheckBox(control);
             case CONTROL_TYPE_BITMAP:
-                return band_.marks.emplace_back(shifted(control.rect), LoadBitmapFile(def.text));
+                band_.marks.emplace_back(shifted(control.rect), LoadBitmapFile(def.text));
+                return;
             default: return;
         }
     }
