@@ -88,21 +88,24 @@ ResultCode AbortReindex(ResultCode code, const INDEX_TAG& tag) {
     return code;
 }
 
-ResultCode Rebuild(ZEBDb& db, const INDEX_TAG& tag) {
+enum class OldEntries { drop, abandon };
+
+ResultCode Rebuild(ZEBDb& db, const INDEX_TAG& tag, OldEntries oldEntries) {
     // The transaction locks every index. Its own messages give way to those that tell how to recover.
     std::optional<MuteMessages> mute(std::in_place);
     ZEBTransaction transaction(db);
     if (transaction.result() != RC_OK) return RC_NOT_OPEN;
     mute.reset();
     try {
+        if (oldEntries == OldEntries::abandon) EntryTable::abandon(db.file().thread(), tag.id, tag.digest);
         Catalog catalog(db.file());
         catalog.remove(tag.id);
         if (!tag.isQuickList()) FillEntries(db, tag);
         const QByteArray contents = tag.isQuickList() ? QuickListContents(db, tag) : BinaryFileContents(tag);
         if (const ResultCode result = ZEBFile(tag.fileName).save(contents); result != RC_OK) return result;
         catalog.setCurrent(tag, contents);
-    } catch (const DbError&) {
-        return RC_INDEX_WRITE_FAILED;
+    } catch (const DbError& error) {
+        return error.code == RC_DAMAGED ? RC_DAMAGED : RC_INDEX_WRITE_FAILED;
     }
     mute.emplace();
     const ResultCode result = transaction.commit();
@@ -135,9 +138,13 @@ ResultCode RebuildIndex(ZEBDb& db, const INDEX_TAG& tag) {
     {
         const DeferMessages deferMessages;
         const WaitCursor wait;
-        result = Rebuild(db, tag);
+        result = Rebuild(db, tag, OldEntries::drop);
+        if (result == RC_DAMAGED && !tag.isQuickList()) result = Rebuild(db, tag, OldEntries::abandon);
     }
     db.indexes().setRebuildFailed(tag, result != RC_OK);
+    // With the records themselves damaged, erasing the indexes would be no way to recover.
+    if (result == RC_DAMAGED)
+        return Report({RC_DAMAGED, "The file is damaged."}, DbAction::read, db.fileName());
     return result == RC_OK ? RC_OK : AbortReindex(result, tag);
 }
 

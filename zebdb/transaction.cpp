@@ -24,6 +24,12 @@ ResultCode ZEBTransaction::result() const {
     return result_;
 }
 
+ResultCode ZEBTransaction::reportIfLost() const {
+    if (!thread_ || thread_->transactionFailure == RC_OK) return result_;
+    const DbError error{thread_->transactionFailure, "The disk is full or cannot be written to."};
+    return Report(error, DbAction::save, db_.fileName());
+}
+
 void ZEBTransaction::begin() {
     thread_ = &db_.file().thread();
     earlierRollbackActions_ = thread_->rollbackActions.size();

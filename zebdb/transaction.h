@@ -21,6 +21,9 @@ public:
 
     /// Whether it could begin. When not, the user is told, and saves within fail with the same code.
     ResultCode result() const;
+    /// For a caller that has muted the saves within: when one of them has failed in a way that undoes every
+    /// scope, as on a full disk, tells the user and gives the code.
+    [[nodiscard]] ResultCode reportIfLost() const;
     /// Ends the scope. RC_OK from the outermost means that everything is on disk.
     [[nodiscard]] ResultCode commit();
 

@@ -1,10 +1,8 @@
 // Files and disks that are not as they should be.
-#include <sys/resource.h>
-
 #include <QFile>
-#include <QScopeGuard>
 
-#include "tests/zebdb/child_process.h"
+#include "tests/support/child_process.h"
+#include "tests/support/full_disk.h"
 #include "tests/zebdb/notes_fixture.h"
 #include "zebdb/storage/db_file.h"
 #include "zebdb/transaction.h"
@@ -18,19 +16,6 @@ protected:
         QByteArray bytes;
         EXPECT_EQ(ZEBFile(dbFile()).load(bytes), RC_OK);
         return bytes;
-    }
-
-    /// No file can grow beyond `size` while the result lives.
-    static auto fillDisk(rlim_t size) {
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit full{size, before.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        return qScopeGuard([=] {
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, handler);
-        });
     }
 };
 
@@ -123,7 +108,7 @@ TEST_F(BadFiles, AFullDiskRefusesTheSaveAndKeepsWhatWasStored) {
         changed->setField(textField, large);
         const auto added = newNote(large);
         {
-            const auto full = fillDisk(1'000'000);
+            const auto full = FillDisk(1'000'000);
             for (const auto* note : {&changed, &added}) {
                 messages.expectMessage("disk is full");
                 EXPECT_EQ((*note)->save(), RC_WRITE_FAILED);
@@ -144,7 +129,7 @@ TEST_F(BadFiles, NothingOfATransactionIsKeptWhenTheDiskFillsInItsMiddle) {
         ASSERT_EQ(early->save(), RC_OK);
         messages.expectMessage("disk is full");
         {
-            const auto full = fillDisk(1'000'000);
+            const auto full = FillDisk(1'000'000);
             EXPECT_EQ(newNote(ZEBString(2'000'000, 'x'))->save(), RC_WRITE_FAILED);
         }
         EXPECT_EQ(newNote("late")->save(), RC_WRITE_FAILED);

@@ -4,7 +4,7 @@
 #include <set>
 #include <thread>
 
-#include "tests/zebdb/child_process.h"
+#include "tests/support/child_process.h"
 #include "tests/zebdb/notes_fixture.h"
 #include "zebdb/transaction.h"
 #include "zebitems/model/index/quick_list.h"

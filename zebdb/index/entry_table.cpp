@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "zebdb/storage/db_error.h"
 #include "zebdb/storage/db_thread.h"
 #include "zebdb/storage/stored_rec.h"
 
@@ -53,8 +54,28 @@ void EntryTable::drop(DbThread& thread, RecNum id, std::int64_t digest) {
     thread.sql.run("DROP TABLE IF EXISTS " + TableName(id, digest));
 }
 
+void EntryTable::abandon(DbThread& thread, RecNum id, std::int64_t digest) {
+    thread.sql.run("PRAGMA writable_schema = ON");
+    thread.sql.run("DELETE FROM sqlite_schema WHERE name = ?", CollatedBytes{TableName(id, digest)});
+    thread.sql.run("PRAGMA writable_schema = RESET");
+}
+
 bool EntryTable::exists() {
     return thread_.sql.number("SELECT count(*) FROM sqlite_schema WHERE name = ?", CollatedBytes{name_}) > 0;
+}
+
+bool EntryTable::isDamaged() {
+    try {
+        std::optional<INDEX_ENTRY_E> previous;
+        for (Query rows = thread_.sql.query("SELECT entry FROM " + name_); rows.next();) {
+            const INDEX_ENTRY_E entry = EntryFrom(rows.bytes(0));
+            if (previous && tag_.compare(*previous, entry) != RC_LESS) return true;
+            previous = entry;
+        }
+        return false;
+    } catch (const DbError& error) {
+        return error.code == RC_DAMAGED;
+    }
 }
 
 void EntryTable::create() {

@@ -17,7 +17,11 @@ public:
     EntryTable(DbThread& thread, const INDEX_TAG& tag);
 
     static void drop(DbThread& thread, RecNum id, std::int64_t digest);
+    /// Forgets a table whose pages are too damaged to be freed. They stay in the file, unused.
+    static void abandon(DbThread& thread, RecNum id, std::int64_t digest);
     bool exists();
+    /// Reads every entry, to learn whether they are all there to be read, and in order.
+    bool isDamaged();
     void create();
 
     void insert(const INDEX_ENTRY_E& entry);

@@ -1,5 +1,7 @@
 #include "zebdb/index/index_upkeep.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 #include "zebdb/index/entry_table.h"
@@ -36,6 +38,13 @@ IndexTagPtr FindRegistered(const std::vector<IndexTagPtr>& tags, const CatalogRo
     return found == tags.end() ? nullptr : *found;
 }
 
+/// A transaction that has met damage can write nothing more, so the index cannot be rebuilt within it.
+/// Without its file it is rebuilt when it is next opened.
+DbError GiveUpIndex(const INDEX_TAG& tag) {
+    QFile::remove(tag.fileName);
+    return {RC_DAMAGED, "The index '" + tag.name + "' is damaged.  Restart the program to have it rebuilt."};
+}
+
 }  // namespace
 
 void UpdateIndexes(ZEBDb& db, ZEBTransaction& transaction, const StoredRec& updated, const StoredRec* old) {
@@ -61,9 +70,13 @@ void UpdateIndexes(ZEBDb& db, ZEBTransaction& transaction, const StoredRec& upda
             const auto oldEntry = before.entryIn(*tag);
             const auto newEntry = after.entryIn(*tag);
             if (oldEntry && newEntry && oldEntry->key == newEntry->key) continue;
-            EntryTable table(thread, *tag);
-            if (old) table.remove(old->num, oldEntry);
-            if (newEntry) table.insert(*newEntry);
+            try {
+                EntryTable table(thread, *tag);
+                if (old) table.remove(old->num, oldEntry);
+                if (newEntry) table.insert(*newEntry);
+            } catch (const DbError& error) {
+                throw error.code == RC_DAMAGED ? GiveUpIndex(*tag) : error;
+            }
         }
     }
 }

@@ -73,6 +73,7 @@ void Connection::configure() {
     // Truncating the journal is synced to disk, where deleting it is not.
     run(mode_ == OpenMode::exclusive ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = TRUNCATE");
     run("PRAGMA synchronous = FULL");
+    run("PRAGMA cell_size_check = ON");
     run("PRAGMA temp_store = MEMORY");
     run("PRAGMA cache_size = -65536");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "zebdb/storage/db_error.h"
 #include "zebdb/storage/db_thread.h"
 
 namespace {
@@ -17,6 +18,12 @@ bool IsWanted(const Query& row, const RowFilter& filter) {
                                row.bytes(StoredRec::packedColumn));
 }
 
+ResultCode OrderOf(const INDEX_TAG* tag, const INDEX_ENTRY_E& entry, const INDEX_ENTRY_E& other) {
+    if (tag) return tag->compare(entry, other);
+    if (entry.recPosition == other.recPosition) return RC_EQUAL;
+    return entry.recPosition < other.recPosition ? RC_LESS : RC_GREATER;
+}
+
 }  // namespace
 
 void IndexCursor::readAhead(DbThread& thread, const RowFilter& filter) {
@@ -24,6 +31,7 @@ void IndexCursor::readAhead(DbThread& thread, const RowFilter& filter) {
     next_ = 0;
     const INDEX_TAG* tag = range_->tag.get();
     const ResultCode beyond = direction_ == Direction::forward ? RC_GREATER : RC_LESS;
+    const std::optional<INDEX_ENTRY_E> from = readTo_;
     int seen = 0;
     const EntryTable::Take take = [&](const INDEX_ENTRY_E& entry, const Query& row) {
         const ResultCode place = tag ? tag->testRange(entry, range_->keys) : RC_OK;
@@ -36,6 +44,9 @@ void IndexCursor::readAhead(DbThread& thread, const RowFilter& filter) {
     const bool stoppedEarly = tag ? EntryTable(thread, *tag).read(direction_, readTo_, range_->keys, take)
                                   : readByNumber(thread, take);
     if (!stoppedEarly) ended_ = true;
+    // Rows that are out of order would lead the walk round in a circle.
+    if (!ended_ && from && OrderOf(tag, *readTo_, *from) != beyond)
+        throw DbError{RC_DAMAGED, "The file is damaged."};
     batchSize_ = std::min(batchSize_ * 2, largestBatch);
 }
 

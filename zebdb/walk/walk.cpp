@@ -38,6 +38,11 @@ bool MakeUsable(ZEBDb& db, const INDEX_TAG& tag) {
     return !db.indexes().hasRebuildFailed(tag) && RebuildIndex(db, tag) == RC_OK;
 }
 
+void RebuildIfDamaged(ZEBDb& db, const INDEX_TAG& tag) {
+    if (db.indexes().hasRebuildFailed(tag) || !Catalog(db.file()).findCurrent(tag)) return;
+    if (EntryTable(db.file().thread(), tag).isDamaged()) RebuildIndex(db, tag);
+}
+
 std::optional<INDEX_ENTRY_E> EntryOf(const IndexRange& range, const ZEBRec& rec) {
     const RecNum number = rec.recNum != 0 ? rec.recNum : unsavedRecNum;
     if (!range.tag) return INDEX_ENTRY_E{.recPosition = RecPosition(number)};
@@ -58,10 +63,13 @@ RecPtr<ZEBVDbRec> Walk::move(const WalkRequest& request) {
     try {
         return walk.moveIndexEntry(request);
     } catch (const DbError& error) {
-        // An index's table may have been dropped, by another thread or process, since the walk was planned.
+        // An index's table may be damaged, or another thread or process may have dropped it meanwhile.
         if (error.code != RC_DAMAGED) throw;
         request.db.file().refreshedThread();
         request.db.file().noteChange();
+        for (const IndexRange& range : walk.plan_.ranges) {
+            if (range.tag) RebuildIfDamaged(request.db, *range.tag);
+        }
         return walk.moveIndexEntry(request);
     }
 }

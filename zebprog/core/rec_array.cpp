@@ -1,6 +1,7 @@
 #include "zebprog/core/rec_array.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "zebprog/core/check.h"
@@ -112,7 +113,8 @@ ResultCode ZEBRecArray::addItem(ZEBSubRec& rec) {
         ZEBMsg::userMsg("The entries of this list can not be read, so none can be added.");
         return RC_DAMAGED;
     }
-    if (count() >= maxCount) {
+    // Numbers are never given twice, and past the last one the whole record would read as damaged.
+    if (count() >= maxCount || nextRecNum_ == std::numeric_limits<RecNum>::max()) {
         ZEBMsg::userMsg(
             ZEBString("This list is full: it holds at most %1 entries.  The entry will not be added.")
                 .arg(maxCount));

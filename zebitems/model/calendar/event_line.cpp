@@ -6,13 +6,23 @@
 
 namespace {
 
-/// The lead as one word. Two numbers that only blanks kept apart get the first one's unit between them.
+/// What keeps `next` from changing the meaning of `word` once the blanks between them are gone.
+const char* Joint(QStringView word, QChar next) {
+    // Two numbers get the first one's unit between them.
+    if (next.isDigit() && !word.isEmpty() && word.back().isDigit()) return "M";
+    // The minutes of "15 m or so" must not become months.
+    const bool endsInMinutes =
+        word.size() >= 2 && word[word.size() - 2].isDigit() && SameText(word.last(1), u"m");
+    return endsInMinutes && SameText({&next, 1}, u"o") ? "," : "";
+}
+
+/// The lead as one word.
 ZEBString LeadWord(const ZEBString& lead) {
     ZEBString word;
     bool afterBlank = false;
     for (const QChar character : lead) {
         if (!character.isSpace()) {
-            if (afterBlank && character.isDigit() && !word.isEmpty() && word.back().isDigit()) word += u'M';
+            if (afterBlank) word += Joint(word, character);
             word += character;
         }
         afterBlank = character.isSpace();

@@ -87,7 +87,7 @@ bool LinkSave::settlePartner(RecNum number, const Links& links) {
     BackLinks backLinks(item_, *partner, transaction);
     for (ZEBLinkSubItem* link : links) {
         if (!BackLinks::isUnsettled(*link, item_)) continue;  // An earlier partner's turn saw to it.
-        if (link->reciprocal && partner->isDeleted() && !beingSaved) return false;
+        if (link->reciprocal && !link->isDeleted() && partner->isDeleted() && !beingSaved) return false;
         if (!backLinks.settle(*link)) return false;
     }
     // An item that is being saved is written again at the end of its own turn.
@@ -100,7 +100,28 @@ ZEBItem* LinkSave::findItemBeingSaved(RecNum number) const {
     return outer_ ? outer_->findItemBeingSaved(number) : nullptr;
 }
 
-/// A removed link whose back link is still there stays in memory, so that the next save tries again.
+/// Whether storing the link as it is now would leave it with one direction only, and nothing to say so: it is
+/// removed though its partner still has the back link, or is new and its partner is gone.
+bool WouldBeOneWay(const ZEBLinkSubItem& link) {
+    if (!link.isDeleted()) return !link.reciprocal && !link.suspendedRelationship;
+    return link.reciprocal && FetchItem(link.linkedRecNum.asRecNum(), {.includeDeleted = true});
+}
+
+/// Writes the item again if settling its links has changed it. A change that would leave a link one-way is
+/// not stored. It stays in memory, where the next save tries again.
+ResultCode WriteSettledLinks(ZEBItem& item) {
+    std::vector<ZEBLinkSubItem*> withheld;
+    for (int position = 1; position <= item.linkList.count(); ++position) {
+        if (ZEBLinkSubItem* link = item.linkList.at(position); WouldBeOneWay(*link)) withheld.push_back(link);
+    }
+    if (withheld.empty() && !item.isChanged()) return RC_OK;
+
+    for (ZEBLinkSubItem* link : withheld) link->status ^= STATUS_DELETED;
+    const ResultCode result = item.ZEBVDbRec::save();
+    for (ZEBLinkSubItem* link : withheld) link->status ^= STATUS_DELETED;
+    return result;
+}
+
 void DropSettledLinks(ZEBItem& item) {
     const bool changed = item.isChanged();
     for (int position = item.linkList.count(); position >= 1; --position) {
@@ -125,9 +146,9 @@ ResultCode ZEBItem::save() {
         links.saveLinks(transaction);
         failures = links.failures();
     }
-    if (isChanged()) {
-        if (const ResultCode result = ZEBVDbRec::save(); result != RC_OK) return result;
-    }
+    // Partners are saved in silence, and one of those saves may have cost the whole transaction.
+    if (const ResultCode result = transaction.reportIfLost(); result != RC_OK) return result;
+    if (const ResultCode result = WriteSettledLinks(*this); result != RC_OK) return result;
     transaction.onCommit([item = std::shared_ptr<ZEBItem>(Hold(this))] { DropSettledLinks(*item); });
     if (const ResultCode result = transaction.commit(); result != RC_OK) return result;
 

@@ -156,6 +156,7 @@ TEST_F(Links, APartnerInUseElsewhereIsReportedAndCaughtUpLater) {
     EXPECT_EQ(item->save(), RC_OK);
     messages.expectMessage("The link will not be deleted.");
     EXPECT_EQ(stored(c)->deleteRec(), RC_OK);
+    EXPECT_THAT(linksOf(a), ElementsAre(b));
     EXPECT_THAT(linksOf(b), ElementsAre(a, c));
 
     user.reset();

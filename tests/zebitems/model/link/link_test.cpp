@@ -94,6 +94,20 @@ TEST_F(Links, AFullPartnerIsReportedAndTriedAgainEvenAfterReloading) {
     EXPECT_THAT(linksOf(c), ElementsAre(a));
 }
 
+TEST_F(Links, ANewLinkToARecordDeletedMeanwhileIsStoredOnlyOnceThatIsBack) {
+    const auto item = stored(a);
+    item->addLink(b);
+    ASSERT_EQ(stored(b)->deleteRec(), RC_OK);
+    messages.expectMessage("The link will not be added.");
+    ASSERT_EQ(item->save(), RC_OK);
+    EXPECT_THAT(linksOf(a), IsEmpty());
+
+    ASSERT_EQ(stored(b)->undeleteRec(), RC_OK);
+    ASSERT_EQ(item->save(), RC_OK);
+    EXPECT_THAT(linksOf(a), ElementsAre(b));
+    EXPECT_THAT(linksOf(b), ElementsAre(a));
+}
+
 TEST_F(Links, AnOpenPartnerIsChangedInPlaceAndItsOwnNewLinksAreSettledToo) {
     ZEBItem& shown = openWindow(b);
     shown.addLink(a);

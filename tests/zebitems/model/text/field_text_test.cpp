@@ -2,13 +2,13 @@
 
 #include <thread>
 
+#include "tests/support/child_process.h"
 #include "tests/support/data_fixture.h"
-#include "tests/zebdb/child_process.h"
 #include "zebdb/transaction.h"
-#include "zebitems/module/module.h"
 #include "zebitems/model/item/field_ids.h"
 #include "zebitems/model/text/data_strings.h"
 #include "zebitems/model/text/lookup.h"
+#include "zebitems/module/module.h"
 
 namespace {
 
@@ -16,21 +16,25 @@ class FieldTexts : public DataTest {
 protected:
     /// A type whose only field is chosen from Small, Medium and Large.
     RecPtr<AItemViewItem> addSizeView() {
-        return addView(0, {{{.controlType = CONTROL_TYPE_COMBOBOX, .boundType = FIELD_TYPE_INT}, {"Small", "Medium", "Large"}}});
+        return addView(0, {{{.controlType = CONTROL_TYPE_COMBOBOX, .boundType = FIELD_TYPE_INT},
+                            {"Small", "Medium", "Large"}}});
     }
 
     /// A type whose only field points at a record of `linkedType`.
     RecType definePointerType(RecType linkedType) {
-        const ControlSettings combo{.controlType = CONTROL_TYPE_DEFINEABLE_COMBOBOX, .linkedType = linkedType, .boundType = FIELD_TYPE_RECNUM};
+        const ControlSettings combo{.controlType = CONTROL_TYPE_DEFINEABLE_COMBOBOX,
+                                    .linkedType = linkedType,
+                                    .boundType = FIELD_TYPE_RECNUM};
         return addView(0, {{combo}})->defNum.asRecNum();
     }
 };
 
 TEST_F(FieldTexts, SpecialFieldsReadAsWordsAndLongTextsAreCutBetweenCharacters) {
-    const auto rec = addRecord(defineType("Task", {{FIELD_TYPE_STRING},
-                                                   {.type = FIELD_TYPE_INT, .specialId = completedFieldId},
-                                                   {.type = FIELD_TYPE_STRING, .specialId = fieldNameFieldId}}),
-                               {"123456😀890", ZEBInt(5)});
+    const auto rec =
+        addRecord(defineType("Task", {{FIELD_TYPE_STRING},
+                                      {.type = FIELD_TYPE_INT, .specialId = completedFieldId},
+                                      {.type = FIELD_TYPE_STRING, .specialId = fieldNameFieldId}}),
+                  {"123456😀890", ZEBInt(5)});
     EXPECT_EQ(rec->getField(1, FieldText::display, 10), "123456😀890");
     rec->setField(1, "123456😀8901");
     EXPECT_EQ(rec->getField(1, FieldText::display, 10), "123456😀...");
@@ -55,8 +59,10 @@ TEST_F(FieldTexts, AValueListTranslatesBothWaysByItsHandles) {
     messages.expectCheck("ValueItem != NULL");
     EXPECT_EQ(shown(1), "1");
 
-    const std::pair<const char*, const char*> cases[] = {{"medium", "2"}, {"LARGE", "40"}, {"7", "7"}, {"", "0"}, {"Small", "Small"}};
-    for (const auto& [text, stored] : cases) EXPECT_EQ(GetInternalValueFromDisplayString(type, 1, text), stored);
+    const std::pair<const char*, const char*> cases[] = {
+        {"medium", "2"}, {"LARGE", "40"}, {"7", "7"}, {"", "0"}, {"Small", "Small"}};
+    for (const auto& [text, stored] : cases)
+        EXPECT_EQ(GetInternalValueFromDisplayString(type, 1, text), stored);
     EXPECT_EQ(GetInternalValueFromDisplayString(type, 1, "Medium", FieldText::stored), "Medium");
 }
 
@@ -83,7 +89,8 @@ TEST_F(FieldTexts, FollowTheViewAsItIsSavedUndoneAndDeleted) {
 
 TEST_F(FieldTexts, FollowAViewThatAnotherProcessSaves) {
     const RecNum viewNum = addSizeView()->recNum;
-    const RecNum number = addRecord(FetchItem<AItemViewItem>(viewNum)->defNum.asRecNum(), {ZEBInt(1)})->recNum;
+    const RecNum number =
+        addRecord(FetchItem<AItemViewItem>(viewNum)->defNum.asRecNum(), {ZEBInt(1)})->recNum;
     CloseItemDatabase();
     program.multiUser = true;
 
