@@ -120,6 +120,9 @@ bool EntryTable::read(Direction direction, std::optional<INDEX_ENTRY_E> from, co
 }
 
 QByteArrayView EntryTable::storedForm(const INDEX_ENTRY_E& entry) const {
-    return {reinterpret_cast<const char*>(&entry) + storedFrom,
-            std::min<qsizetype>(tag_.entrySize, largestEntrySize)};
+    QByteArrayView bytes(reinterpret_cast<const char*>(&entry) + storedFrom,
+                         std::min<qsizetype>(tag_.entrySize, largestEntrySize));
+    // Reading puts the zeros back. Only the end of a range is stored as nothing at all.
+    while (bytes.size() > 1 && bytes.back() == 0) bytes.chop(1);
+    return bytes;
 }

@@ -84,6 +84,7 @@ public:
     int changedRows() const;
     bool isInTransaction() const;
     bool isReadOnly() const;
+    OpenMode mode() const { return mode_; }
 
     using Collation = std::function<int(QByteArrayView, QByteArrayView)>;
     bool hasCollation(const std::string& name) const { return collations_.contains(name); }

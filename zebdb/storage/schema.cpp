@@ -32,11 +32,25 @@ bool Inspect(Connection& sql) {
     return isEmpty;
 }
 
+void WriteVersion(Connection& sql) {
+    sql.run("PRAGMA user_version = " + std::to_string(formatVersion));
+}
+
+/// Until the write-ahead log has had a page, SQLite asks the system for the file's size at every read, which
+/// is a large part of the time that a fetch takes.
+void StartLog(Connection& sql) {
+    try {
+        WriteVersion(sql);
+    } catch (const DbError&) {
+        // On a full disk the records can still be read.
+    }
+}
+
 void CreateTables(Connection& sql) {
     sql.run("BEGIN IMMEDIATE");
     for (const char* table : tables) sql.run(table);
     sql.run("PRAGMA application_id = " + std::to_string(applicationId));
-    sql.run("PRAGMA user_version = " + std::to_string(formatVersion));
+    WriteVersion(sql);
     sql.run("COMMIT");
 }
 
@@ -46,7 +60,11 @@ void PrepareFile(Connection& sql) {
     try {
         const bool isEmpty = Inspect(sql);
         sql.configure();
-        if (isEmpty) CreateTables(sql);
+        if (isEmpty) {
+            CreateTables(sql);
+        } else if (sql.mode() == OpenMode::exclusive) {
+            StartLog(sql);
+        }
     } catch (DbError& error) {
         sql.leaveFileAlone();
         if (error.code == RC_WRITE_FAILED) error.code = RC_OPEN_FAILED;

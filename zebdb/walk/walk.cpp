@@ -28,7 +28,7 @@ bool GivesUp(const WalkRequest& request) {
 RecPtr<ZEBVDbRec> MakeIfPassing(const WalkRequest& request, const StoredRec& stored) {
     auto rec = stored.makeRec(request.db, request.maker);
     if (!rec) stored.reportDamage();
-    const bool passes = rec && (!request.search || request.search->compareToRec(*rec, true) == RC_OK);
+    const bool passes = rec && (!request.search || request.search->compareToRec(*rec) == RC_OK);
     return passes ? std::move(rec) : nullptr;
 }
 

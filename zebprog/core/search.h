@@ -18,9 +18,8 @@ class ZEBSearch {
 public:
     virtual ~ZEBSearch() = default;
 
-    /// RC_OK when the record passes, else RC_NO_MATCH. `checkMerged` is set while a walk asks, so that a
-    /// record that two merged indexes reach is given once.
-    virtual ResultCode compareToRec(const ZEBRec& rec, bool checkMerged = false) const;
+    /// RC_OK when the record passes, else RC_NO_MATCH.
+    virtual ResultCode compareToRec(const ZEBRec& rec) const;
 
     std::uint32_t options = 0;
     /// When not 0, the only record that the search yields.

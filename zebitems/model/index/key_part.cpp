@@ -12,14 +12,13 @@ namespace {
 constexpr double lowestDouble = -std::numeric_limits<double>::infinity();
 constexpr std::int32_t lowestInt = std::numeric_limits<std::int32_t>::min();
 
-constexpr char16_t lastAscii = 0x7f;
 constexpr qsizetype mostBytesPerUnit = 3;
 constexpr qsizetype mostBytesPerCharacter = 4;
 
-/// The most bytes that this unit takes in any case. The Kelvin sign is a "k", and the long s an "s".
+/// The most bytes that this unit takes in any case.
 qsizetype MostBytes(QChar unit) {
     if (unit.isSurrogate()) return mostBytesPerCharacter / 2;
-    return unit.unicode() > lastAscii || QStringView(u"kKsS").contains(unit) ? mostBytesPerUnit : 1;
+    return IsOneByteInEveryCase(unit) ? 1 : mostBytesPerUnit;
 }
 
 }  // namespace

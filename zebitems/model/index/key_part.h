@@ -7,6 +7,7 @@
 
 /// The most that a text takes in a key, with its zero.
 inline constexpr qsizetype keyTextLimit = 23;
+inline constexpr char16_t lastAscii = 0x7f;
 
 /// One field's value within a key. A field for which the key had no room counts as the lowest value.
 struct KeyPart {
@@ -58,6 +59,11 @@ private:
     qsizetype size_;
     std::optional<ZEBString> decoded_;
 };
+
+/// The Kelvin sign is a "k", and the long s an "s"; no other letter beyond ASCII has a case within it.
+constexpr bool IsOneByteInEveryCase(QChar c) {
+    return c.unicode() <= lastAscii && c != u'k' && c != u'K' && c != u's' && c != u'S';
+}
 
 /// What KeyPart::number is for `value`.
 double KeyNumber(const ZEBFieldInfo& value);

@@ -45,9 +45,8 @@ std::unique_ptr<ZEBItemSearch> ZEBItemSearch::clone() const {
     return std::unique_ptr<ZEBItemSearch>(new ZEBItemSearch(*this));
 }
 
-ResultCode ZEBItemSearch::compareToRec(const ZEBRec& rec, bool checkMerged) const {
-    return ZEBSearch::compareToRec(rec, checkMerged) == RC_OK && MeetsCriteria(*this, rec) ? RC_OK
-                                                                                           : RC_NO_MATCH;
+ResultCode ZEBItemSearch::compareToRec(const ZEBRec& rec) const {
+    return ZEBSearch::compareToRec(rec) == RC_OK && MeetsCriteria(*this, rec) ? RC_OK : RC_NO_MATCH;
 }
 
 bool ZEBItemSearch::isSameSearch(const ZEBItemSearch* other) const {

@@ -60,7 +60,7 @@ public:
     ResultCode addOrFieldMatch(RecType type, FieldNum field, SearchOp op, const ZEBString& value,
                                bool appliesWhenEmpty = false);
 
-    ResultCode compareToRec(const ZEBRec& rec, bool checkMerged = false) const override;
+    ResultCode compareToRec(const ZEBRec& rec) const override;
     bool isSameSearch(const ZEBItemSearch* other) const;
 
     /// Chooses the index and its range from the criteria. A null `db` is the item database.

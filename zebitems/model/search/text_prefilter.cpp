@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "zebitems/model/index/key_part.h"
 #include "zebitems/model/item/required_items.h"
 
 namespace {
@@ -12,18 +13,12 @@ namespace {
 constexpr unsigned char caseBit = 0x20;
 constexpr std::size_t byteValues = 256;
 
-/// Whether every case of the character is one byte. The Kelvin sign is a "k", and the long s an "s".
-bool IsPlain(QChar c) {
-    constexpr char16_t lastAscii = 0x7f;
-    return c.unicode() <= lastAscii && !QStringView(u"kKsS").contains(c);
-}
-
-/// The longest run of plain characters, with their case bit set.
+/// The longest run of characters that are one byte in every case, with their case bit set.
 std::string LongestPlainRun(QStringView text) {
     std::string longest;
     std::string run;
     for (const QChar c : text) {
-        run = IsPlain(c) ? run + static_cast<char>(c.unicode() | caseBit) : std::string();
+        run = IsOneByteInEveryCase(c) ? run + static_cast<char>(c.unicode() | caseBit) : std::string();
         if (run.size() > longest.size()) longest = run;
     }
     return longest;
@@ -67,8 +62,11 @@ bool RequiresItsText(const ZEBFieldMatch& match) {
 
 std::function<bool(RecType, QByteArrayView)> TextPrefilter(const ZEBItemSearch& search) {
     std::string run = LongestPlainRun(search.text);
+    // A user's index has narrowed the records by the conditions already.
+    const bool usesConditions = search.indexNum <= itemTypeIndexNum;
     for (const ZEBFieldMatch& match : search.andList) {
-        std::string own = RequiresItsText(match) ? LongestPlainRun(*match.as<ZEBString>()) : std::string();
+        if (!usesConditions || !RequiresItsText(match)) continue;
+        std::string own = LongestPlainRun(*match.as<ZEBString>());
         if (own.size() > run.size()) run = std::move(own);
     }
     if (run.empty()) return {};
