@@ -37,8 +37,10 @@ public:
     void click(QPoint point);
     void doubleClick(QPoint point);
 
-private:
+    /// Runs a tool to its end, and gives what it printed.
     QString run(const QString& program, const QStringList& arguments);
+
+private:
     QString activeTitle();
     void clickAt(QPoint point, int count);
 

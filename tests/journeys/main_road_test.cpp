@@ -1,5 +1,5 @@
 // A new user's first minutes, in the real program with real keys and clicks.
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "tests/journeys/desktop.h"
 #include "tests/support/message_log.h"
@@ -73,6 +73,22 @@ protected:
         close("Find");
     }
 
+    void printListing() {
+        const QString pdf = desktop.homeFolder() + "/listing.pdf";
+        open("Tallybox", "Reports", "Reports");
+        open("Reports", "Contacts", "Print Dialog - Print Contacts");
+        desktop.type("\tPDF");
+        step("ctrl+p", "Print to PDF File");
+        desktop.type(pdf);
+        desktop.press("Return");
+        desktop.waitUntil("the listing", [&] {
+            const QString text = desktop.run("pdftotext", {pdf, "-"});
+            return text.contains("Ada Lovelace") && text.contains("555-0100");
+        });
+        close("Print Dialog - Print Contacts");
+        close("Reports");
+    }
+
     /// Else the reminder window could come up, and take the keys, in the middle of a later step.
     void switchRemindersOff() {
         desktop.activate("Tallybox");
@@ -103,6 +119,7 @@ TEST_F(MainRoad, WhatANewUserEntersIsThereAfterARestart) {
     linkNewNote();
     fileInNewFolder();
     findByPhone();
+    printListing();
     switchRemindersOff();
     addDailyAppointmentWithReminder();
     quit(*first);  // The day and the calendar are still open.
