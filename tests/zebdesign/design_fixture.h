@@ -74,13 +74,14 @@ public:
     ZEBFrameWindow& window;
 };
 
-/// The editor, opened through the dispatcher and the loaded modules, on a new user's data.
-class DesignTest : public WithStarterData<FormTest> {
+/// The editor, opened through the dispatcher and the loaded modules, in a fixture with a driver `ui`.
+template <class Base>
+class WithEditor : public Base {
 protected:
     using Steps = std::function<void(const Editor&)>;
 
     void whenEditing(const ZEBString& title, const Steps& steps) {
-        ui.when(title, [steps](ZEBFrameWindow& window) { steps(Editor(window)); });
+        this->ui.when(title, [steps](ZEBFrameWindow& window) { steps(Editor(window)); });
     }
     void run(const ZEBFunctionOptions& function, const ZEBString& title, const Steps& steps) {
         whenEditing(title, steps);
@@ -93,7 +94,9 @@ protected:
         run({designReportFunction, {.recNum = number}}, "Design Report", steps);
     }
 
-    static RecNum viewOf(const ZEBString& type) { return ZEBItemDef::find(typeNamed(type))->viewNum(); }
+    static RecNum viewOf(const ZEBString& type) {
+        return ZEBItemDef::find(ZEBItemDef::getDefType(type))->viewNum();
+    }
     /// What the icons of that name in a folder run.
     static std::vector<ZEBFunctionOptions> icons(RecNum folderNum, const ZEBString& name) {
         std::vector<ZEBFunctionOptions> found;

@@ -5,7 +5,7 @@
 namespace {
 
 using testing::IsEmpty;
-using Designing = DesignTest;
+using Designing = WithEditor<WithStarterData<FormTest>>;
 
 constexpr auto saveQuestion = "save your changes";
 constexpr FieldNum noteSubjectField = 1;
@@ -34,6 +34,28 @@ TEST_F(Designing, LookingAtEveryStarterFormAndReportAndSavingItChangesNothing) {
 
     for (const auto& rec : before) EXPECT_FALSE(rec->isStale()) << rec->recNum;
     EXPECT_EQ(before.back()->numRecs(), before.back()->recNum);
+}
+
+TEST_F(Designing, ResizingAStarterFormLeavesTheFieldsOfItsTypeAlone) {
+    const auto allFields = [] {
+        QStringList fields;
+        for (const auto& def : ZEBItemDef::find(itemDefType)->records()) {
+            for (const auto& field : dynamic_cast<AItemDefItem&>(*def).fieldDefs)
+                fields << def->dataString() + ": " + field.dataString();
+        }
+        return fields;
+    };
+    const QStringList before = allFields();
+    run({browseViewsFunction, {.itemCmd = firstItem}}, "Design Form", [](const Editor& editor) {
+        for (const ZEBString& name :
+             EntryTexts(Control<QComboBox>(editor.window, DESIGN_CHOOSER_ID)).mid(1)) {
+            Choose(editor.window, DESIGN_CHOOSER_ID, name);
+            editor.type("Width", "900");
+            editor.save();
+        }
+        editor.close();
+    });
+    EXPECT_THAT(allFields(), testing::ContainerEq(before));
 }
 
 TEST_F(Designing, EveryKindOfControlFindsAFreePlaceInAFormThatWorks) {

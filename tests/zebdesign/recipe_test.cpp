@@ -1,7 +1,9 @@
 // A new user makes a type of their own and works with it, without a restart.
+#include "tests/support/index_helpers.h"
 #include "tests/zebdesign/design_fixture.h"
-#include "zebitems/model/view/report.h"
+#include "tests/zebreport/print_fixture.h"
 #include "zebitems/ui/browse/item_windows.h"
+#include "zebprog/ui/buttons.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ enum RecipeControl {
 };
 enum RecipeField : FieldNum { titleField = 1, servesField, courseField, ingredientsField, cookedField };
 
-class Recipes : public DesignTest {
+class Recipes : public WithEditor<PrintTest> {
 protected:
     void designRecipe() {
         designView(0, [this](const Editor& editor) {
@@ -26,7 +28,7 @@ protected:
             editor.add("Text", "Title");
             editor.add("Number", "Serves");
             editor.add("Value List", "Course");
-            for (const char* course : {"Starter\n", "Main\n", "Dessert\n"}) editor.type("New value", course);
+            editor.type("New value", "Starter\nMain\nDessert");
             editor.add("Sub-Record List", "Ingredients");
             whenEditing("Design Form", [](const Editor& inner) {
                 inner.type("Name", "Ingredient");
@@ -89,8 +91,40 @@ TEST_F(Recipes, ANewTypeHasItsIconsOnceAndKeepsItsRecordsAsItsFormChanges) {
     EXPECT_THAT(FetchItem(tart)->getField(cookedField).toStdString(), testing::HasSubstr("26"));
 }
 
-TEST_F(Recipes, AReportTakesTheFieldsInTurnAndPutsEachIntoItsSection) {
+TEST_F(Recipes, AreIndexedFoundAndPrintedThroughAReportWithSections) {
     designRecipe();
+    const RecNum tart = enterRecipe("Plum tart", "Dessert", "Sugar");
+    const RecNum soup = enterRecipe("Leek soup", "Starter", "Butter");
+
+    enum IndexFormId { nameEntry = 5452, typeList = 5454, addKeyButton = 5457, keyFieldList = 5462 };
+    RecNum index = 0;
+    ui.when<ZEBRecBrowse>("View Item", [&](ZEBRecBrowse& window) {
+        Type(window, nameEntry, "recipes");
+        Choose(window, typeList, "Recipe");
+        ui.when("Browse SubItems", [](ZEBFrameWindow& key) {
+            Choose(key, keyFieldList, "Title");
+            ChooseMenuItem(key, CMD_OK);
+        });
+        Click(window, addKeyButton);
+        ChooseMenuItem(window, CMD_OK);
+        index = window.curRec()->recNum;
+    });
+    icons(newItemSystemItemsFolderNum, "Index").at(0).executeFunction(nullptr, nullptr, nullptr);
+    EXPECT_THAT(Walked(FindIndexNumGivenRecNum(nullptr, index), typeNamed("Recipe")),
+                ElementsAre(soup, tart));
+
+    ui.when<ZEBRecBrowse>("Browse Items", [&](ZEBRecBrowse& window) {
+        ui.when<ZEBRecBrowse>("Find Items", [&](ZEBRecBrowse& finder) {
+            Type(ControlAt(finder, titleControl), "Leek*");
+            Click(finder, CMD_FIRST);
+            EXPECT_EQ(window.curRec()->recNum, soup);
+            finder.requestClose();
+        });
+        ChooseMenuItem(window, CMD_FIND);
+    });
+    BrowseItems(tart);
+
+    // Each field that is added takes the next one that is not printed yet.
     designReport(0, [](const Editor& editor) {
         editor.type("Name", "Cookbook");
         editor.choose("Record type", "Recipe");
@@ -107,17 +141,10 @@ TEST_F(Recipes, AReportTakesTheFieldsInTurnAndPutsEachIntoItsSection) {
     ASSERT_EQ(icons(reportsFolderNum, "Cookbook").size(), 1u);
     ASSERT_EQ(icons(designReportsFolderNum, "Cookbook").size(), 1u);
 
-    const auto report = FetchItem<AReportItem>(icons(reportsFolderNum, "Cookbook")[0].recNum);
-    std::map<int, ZEBString> fromBottom;
-    for (const AControlDefSubItem& control : report->controls) {
-        const RecType type = report->findDefaultRecTypeForPointInSection(control.rect().center());
-        if (control.fieldNum != 0)
-            fromBottom[control.y] = *ZEBItemDef::find(type)->getFieldName(control.fieldNum);
-        if (control.specialControlId == curPageNumberControlId) fromBottom[control.y] = "page";
-    }
-    QStringList fromTop;
-    for (const auto& [y, name] : fromBottom) fromTop.prepend(name);
-    EXPECT_THAT(fromTop, ElementsAre("page", "Title", "Serves", "What"));
+    ZEBPushButton caller(InLayout(main.get(), 0));
+    icons(reportsFolderNum, "Cookbook")[0].executeFunction(nullptr, &caller, nullptr);
+    EXPECT_EQ(printed().simplified(),
+              "Page 1 Title Plum tart Serves 4 What Sugar Title Leek soup Serves 4 What Butter");
 }
 
 }  // namespace

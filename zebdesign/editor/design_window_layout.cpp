@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr QSize windowSize(1240, 680);
+constexpr QSize windowSize(1240, 700);
 constexpr int listWidth = 220;
 constexpr int settingsWidth = 390;
 constexpr int previewWidth = 610;
@@ -95,7 +95,7 @@ QWidget* DesignWindow::makeControlList() {
     buttons->addWidget(MakeButton(column, CMD_REMOVE_CONTROL, "&Remove"), 0, 1);
     buttons->addWidget(MakeButton(column, CMD_CONTROL_EARLIER, "&Earlier"), 1, 0);
     buttons->addWidget(MakeButton(column, CMD_CONTROL_LATER, "&Later"), 1, 1);
-    column->layout()->addItem(buttons);
+    dynamic_cast<QBoxLayout&>(*column->layout()).addLayout(buttons);
     return column;
 }
 
@@ -137,5 +137,5 @@ void DesignWindow::buildWindow(Scope scope) {
     columns->setStretchFactor(columns->count() - 1, 1);
     columns->setSizes({listWidth, settingsWidth, previewWidth});
     layout->addWidget(columns, 1);
-    resize(windowSize);
+    centerWindow(windowSize);
 }

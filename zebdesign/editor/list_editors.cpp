@@ -9,9 +9,9 @@
 
 #include "zebitems/model/function/name_lists.h"
 #include "zebitems/ui/browse/item_browse_window.h"
-#include "zebitems/ui/select/select_list.h"
 #include "zebprog/core/messages.h"
 #include "zebprog/ui/combo_box.h"
+#include "zebprog/ui/container_object.h"
 
 namespace {
 
@@ -97,12 +97,17 @@ public:
         entry_->setAccessibleName("New value");
         entry_->setPlaceholderText("A new value");
         grid_->addWidget(entry_, entryLine, 0, 1, buttonsPerLine - 1);
-        addButton(entryLine, buttonsPerLine - 1, "Add", [this] { add(); });
+        addButton(entryLine, buttonsPerLine - 1, "Add", [this] {
+            add();
+            entry_->setFocus();
+        });
         addList();
         addButton(
             extraLine, 0, "Make It the Default", [this] { makeDefault(); }, buttonsPerLine);
         list_->setToolTip("Double-click a value to reword it. New records start with the one in bold.");
         showRows(0);
+        // Leaving the field adds the value too, so that none that was typed is lost.
+        connect(entry_, &QLineEdit::editingFinished, this, [this] { add(); });
         connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
             array_.at(list_->row(row) + 1)->text = row->text();
             changed_();
@@ -110,11 +115,10 @@ public:
     }
 
 protected:
-    /// Enter adds the value and stays for the next.
+    /// Enter stays in the field, for the next value.
     void keyPressEvent(QKeyEvent* event) override {
         const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         event->setAccepted(isEnter && focusWidget() == entry_);
-        if (event->isAccepted()) add();
     }
 
 private:
@@ -128,12 +132,11 @@ private:
     }
 
     void add() {
-        entry_->setFocus();
         const ZEBString text = entry_->text().trimmed();
+        entry_->clear();
         AValueSubItem* value = text.isEmpty() ? nullptr : array_.addNew();
         if (!value) return;
         value->text = text;
-        entry_->clear();
         showChange(array_.count() - 1);
     }
 
@@ -183,7 +186,7 @@ private:
     }
 
     void add() {
-        if (std::cmp_less(array_.count(), ZEBItemSelectList::maxColumns))
+        if (std::cmp_less(array_.count(), ZEBContainerObject::maxColumns))
             return edit(array_.getItem(newItem));
         ZEBMsg::userMsg("A list has room for six columns.", MsgStyle::notice, this);
     }

@@ -71,7 +71,8 @@ void SettingsPane::finishEditing() {
     if (!focus || !isAncestorOf(focus)) return;
     if (auto* box = dynamic_cast<QSpinBox*>(focus)) return box->interpretText();
     // The editor of a list's row hands its text over when it loses the focus.
-    if (auto* list = FindEnclosing<QListWidget>(focus)) list->setFocus();
+    if (auto* list = FindEnclosing<QListWidget>(focus)) return list->setFocus();
+    if (auto* entry = dynamic_cast<QLineEdit*>(focus)) Q_EMIT entry->editingFinished();
 }
 
 void SettingsPane::focusFirstRow() {
