@@ -96,13 +96,16 @@ qsizetype AddEvents(int count) {
 double TimeMonth(int events, int people) {
     const People data(people, People::Use::change);
     const qsizetype expectedLines = AddEvents(events);
-    return Measure(
-        [&](int) {
+    // Rounds are equally long at every size, so that a busy machine interrupts them alike.
+    const Timing timing{.rounds = 41, .operations = 10'000 / events};
+    const auto loadMonths = [&](int) {
+        for (int load = 0; load < timing.operations; ++load) {
             qsizetype lines = 0;
             for (const QStringList& day : LoadMonthTexts({1, month, year})) lines += day.size();
             Require(lines > 0 && lines == expectedLines, "the month shows every occurrence");
-        },
-        {.rounds = 41});
+        }
+    };
+    return Measure(loadMonths, timing);
 }
 
 const BenchCase occurrences("occurrences", Occurrences);

@@ -28,6 +28,7 @@ bool CheckEventFields(const ZEBRec& rec) {
 
 std::vector<Event> ReadEvents(QByteArray quickList) {
     std::vector<Event> events;
+    events.reserve(quickList.count('\n'));
     QuickListReader reader(std::move(quickList));
     while (const auto line = reader.next()) {
         events.push_back(Event::readQuickListLine(line->recNum, line->text()));
