@@ -92,10 +92,14 @@ ZEBString MakeDataStringForSearchCondition(const ZEBRec& rec, const ZEBIntArray*
     const auto& condition = dynamic_cast<const Condition&>(rec);
     const RecType type = condition.itemType.asRecNum();
     if (!IsKnownType(type)) return "Any <Error>";
-    const ZEBString subject = "Any " + ZEBFunctionOptions::getTypeName(type, NameForm::display, true);
+    // The general definition is named for the definition records, and field 0 has no name at all.
+    const ZEBString subject = "Any " + (type == anyType ? "Record" : ZEBFunctionOptions::getTypeName(type));
     if (condition.value.isEmpty()) return subject;
-    return subject + " with " + ZEBFunctionOptions::fieldNameGivenRecType(type, condition.fieldNum) + " " +
-           ZEBFunctionOptions::searchCommandAsString(condition.command) + " " + condition.value;
+    const ZEBString field = condition.fieldNum == 0
+                                ? "any field"
+                                : ZEBFunctionOptions::fieldNameGivenRecType(type, condition.fieldNum);
+    return subject + " with " + field + " " + ZEBFunctionOptions::searchCommandAsString(condition.command) +
+           " " + condition.value;
 }
 
 std::unique_ptr<ZEBItemSearch> GetSearchFromSearchItem(ZEBSearchItem& item) {

@@ -89,14 +89,16 @@ TEST_F(BuiltSearch, AStoredSearchFindsWhatItsConditionsSayOnceItIsReadBack) {
 TEST_F(BuiltSearch, AConditionReadsAsASentence) {
     const auto item = NewItem<ZEBSearchItem>(searchType);
     EXPECT_EQ(item->andConditions.addNew()->command, Equal);
-    addConditions(
-        item->orConditions,
-        {{person, name, StartsWith, "Lov"}, {firm, name, Equal, ""}, {person, born, SearchOp{9}, "x"}});
+    addConditions(item->orConditions, {{person, name, StartsWith, "Lov"},
+                                       {firm, name, Equal, ""},
+                                       {person, born, SearchOp{9}, "x"},
+                                       {anyType, 0, Contains, "x"}});
 
     QStringList texts;
     for (const ZEBRec& condition : item->orConditions) texts << condition.dataString();
     EXPECT_THAT(texts, testing::ElementsAre("Any Person with Name starts with Lov", "Any Firm",
-                                            "Any Person with Born <unknown> x"));
+                                            "Any Person with Born <unknown> x",
+                                            "Any Record with any field contains x"));
 }
 
 TEST_F(BuiltSearch, AFormFindsWhatItsControlsSay) {

@@ -228,14 +228,18 @@ TEST_F(SelectList, ADropOnTheFolderTreeMakesAFolderAndAsksForItsName) {
     Settle();
 }
 
-TEST_F(SelectList, AViewListShowsTheViewsOfTheDefinition) {
+TEST_F(SelectList, AViewListShowsTheViewsOfTheDefinitionAndDesignsTheOneThatIsOpened) {
     const RecNum own = ZEBItemDef::find(note)->viewNum();
     const RecNum second = addView(note, {{bound(1)}}, "Brief Note")->recNum;
     const auto window = openForm({ListControl(viewListControlId, withRecord)}, FetchItem(note));
 
     std::vector<RecNum> listed;
     for (const auto& row : ListOf(*window).objects()) listed.push_back(row->recNum);
-    EXPECT_THAT(listed, ElementsAre(own, second));
+    ASSERT_THAT(listed, ElementsAre(own, second));
+
+    ui.when("Design Form", [](ZEBFrameWindow& editor) { EXPECT_EQ(editor.subTitle(), "Brief Note"); });
+    ListOf(*window).selectObject(*ListOf(*window).objects().back());
+    QTest::keyClick(&ListOf(*window), Qt::Key_Return);
 }
 
 TEST_F(SelectList, TheBusinessListNeedsABusinessChosenInTheParentForm) {
