@@ -13,7 +13,7 @@ namespace {
 using Control = Design::Control;
 
 constexpr QSize newFormSize(584, 40);
-constexpr QSize newReportSize(700, 32);
+constexpr QSize newReportSize(600, 32);
 constexpr int labelWidth = 116;
 constexpr int ruleHeight = 2;
 /// How far a label may lie from its control, and how much scaling may have put it out of line.

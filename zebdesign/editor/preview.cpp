@@ -51,6 +51,7 @@ QPixmap FormPicture(const AItemViewItem& view) {
 
 /// What stands in for the value that the control prints.
 ZEBString Placeholder(const Design& design, const Control& control) {
+    if (control.specialControlId == curPageNumberControlId) return "1";
     for (const auto& [name, id] : SpecialControlIdEntries()) {
         if (id == control.specialControlId) return "<" + name + ">";
     }
