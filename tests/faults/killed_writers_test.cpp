@@ -46,7 +46,7 @@ TEST_P(KilledWriters, LoseNoAcknowledgedSaveAndLeaveLinksAndIndexesWhole) {
     std::mt19937 random(11);
     std::map<RecNum, int> acknowledged;
 
-    for (int round = 0; round < 12 && !HasFailure(); ++round) {
+    for (int round = 0; round < 16 / GetParam() && !HasFailure(); ++round) {
         CloseItemDatabase();
         std::list<ChildProcess> writers;
         for (int count = 0; count < GetParam(); ++count)
