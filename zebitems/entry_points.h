@@ -39,7 +39,11 @@ ZEB_ENTRY_POINT(DesignReports, "DesignReports__FP9ZEBModule7ItemCmd", ZEBModule*
 /// Edits one report; with 0 a new one.
 ZEB_ENTRY_POINT(DesignReport, "DesignReport__FP9ZEBModuleUl", ZEBModule* module, RecNum reportNum);
 
-enum PrintFlag : std::uint32_t { PRINT_PREVIEW = 0x1 };
+/// The `flags` of the functions that print. Stored.
+enum PrintFlag : std::uint32_t {
+    PRINT_PREVIEW = 0x1,
+    PRINT_ASK_PAPER = 0x2,  ///< The job properties come up first, and cancelling them prints nothing.
+};
 
 /// Prints or previews a report over the records of `search`, which stays the caller's. Either form may be
 /// null.

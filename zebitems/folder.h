@@ -5,5 +5,6 @@
 #include "zebitems/model/folder/folder.h"
 #include "zebitems/model/folder/folder_functions.h"
 #include "zebitems/model/user/user_item.h"
+#include "zebitems/ui/folder/folder_container.h"
 #include "zebitems/ui/folder/folder_icon.h"
 #include "zebitems/ui/folder/folder_window.h"

@@ -8,6 +8,7 @@
 #include "zebitems/model/function/name_lists.h"
 #include "zebitems/ui/command_ids.h"
 #include "zebitems/ui/find/find_item.h"
+#include "zebitems/ui/find/view_search.h"
 #include "zebitems/ui/function/jump_list.h"
 #include "zebitems/ui/function/options_window.h"
 #include "zebitems/ui/load_icon.h"

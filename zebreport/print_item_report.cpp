@@ -71,6 +71,7 @@ ResultCode PrintItemReport(ZEBModule* module, RecNum reportNum, ZEBPrinter* prin
         ZEBMsg::userMsg("No report is chosen, or it has been deleted.", MsgStyle::warning, owner);
         return RC_NOT_FOUND;
     }
+    if ((printFlags & PRINT_ASK_PAPER) && !printer->changeJobProperties(owner)) return RC_USER_CANCELED;
 
     const ReportDesign design(*report, Omissions(optionsForm));
     Document document{report->name, printer->paper};

@@ -101,6 +101,25 @@ TEST_F(PrintWindow, JobPropertiesChooseThePaper) {
     EXPECT_TRUE(printed({"-bbox"}).contains("width=\"842.000000\" height=\"595.000000\""));
 }
 
+TEST_F(PrintWindow, AFunctionThatAsksForThePaperPrintsOnlyOnceItIsChosen) {
+    addPerson("Kim");
+    const RecNum listing = FetchItem<AFolder>(reportsFolderNum)
+                               ->findFolderSubItemGivenName("Contacts Listing")
+                               ->functionOptions.additionalInfo.asRecNum();
+    QWidget owner;
+    for (const CommandId answer : {CMD_CANCEL, CMD_OK}) {
+        ui.when("Job Properties", [&](ZEBFrameWindow& properties) {
+            Choose(properties, WindowId(properties.findChild<QComboBox*>()), "A5");
+            Click(properties, answer);
+        });
+        PrintReportFunction(
+            &owner, nullptr,
+            {.reportNum = listing, .itemType = typeNamed("Individual"), .printFlags = PRINT_ASK_PAPER});
+        EXPECT_EQ(QFile::exists(file), answer == CMD_OK);
+    }
+    EXPECT_TRUE(printed({"-bbox"}).contains("width=\"420.000000\" height=\"595.000000\""));
+}
+
 TEST_F(PrintWindow, SaysWhyNothingWasPrinted) {
     inPrintWindow("Contacts Listing", [&](ZEBRecBrowse& window) {
         messages.expectMessage("no records to print");

@@ -34,7 +34,7 @@ Def* Register(std::unique_ptr<Def> def) {
 }  // namespace
 
 ZEBItemDef* ConstructGeneralItemDef(ZEBModule* module, RecType type, ZEBDb* db) {
-    return Register(MakeMasterItemDef(module, type, db));
+    return ConstructMasterItemDef(module, type, db);
 }
 
 ZEBItemDef* ConstructMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db) {

@@ -40,8 +40,8 @@ public:
     /// The paper's size and orientation, without margins.
     QPageLayout paper;
     int copies = 1;
-    /// Lets the user change the two.
-    void changeJobProperties(QWidget* owner);
+    /// Lets the user change the two. False when that was cancelled.
+    bool changeJobProperties(QWidget* owner);
 
     /// RC_USER_CANCELED, or after a message RC_WRITE_FAILED; either leaves a file of the chosen name as it
     /// was.

@@ -63,7 +63,7 @@ private:
 
 }  // namespace
 
-void ZEBPrinter::changeJobProperties(QWidget* owner) {
+bool ZEBPrinter::changeJobProperties(QWidget* owner) {
     JobPropertiesWindow window(*this, owner);
-    DoEntryWindow(window);
+    return DoEntryWindow(window) == CMD_OK;
 }

@@ -1,4 +1,5 @@
 #include "zebitems/model/folder/folder.h"
+#include "zebitems/model/function/icon_files.h"
 #include "zebitems/model/item/form_ids.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::unique_ptr<ZEBItemDef> MakeFolderItemDef(ZEBModule* module, RecType type, Z
                                                        .name = "Folder",
                                                        .prototype = MakeRec<AFolder>(),
                                                        .viewResId = FOLDER_FORM_ID,
-                                                       .iconFile = "folder.ico"},
+                                                       .iconFile = folderIconFile},
                                             db);
     def->setRecTypeField();
     def->setField(AFolder::xField, {FIELD_TYPE_INT}, &AFolder::x);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "zebdb/transaction.h"
+#include "zebitems/model/function/icon_files.h"
 #include "zebitems/model/user/user_item.h"
 #include "zebitems/model/view/view_item.h"
 #include "zebprog/core/check.h"
@@ -111,7 +112,7 @@ ResultCode AddToFolder(RecNum folderNum, IconData icon, const AddIconOptions& op
 
 ResultCode AddNewFolder(RecNum folderNum, const ZEBString& name, const AddIconOptions& options) {
     IconData icon = IconData::forFolder(name);
-    icon.iconFile = "folder.ico";
+    icon.iconFile = folderIconFile;
     return AddToFolder(folderNum, icon, options);
 }
 

@@ -15,7 +15,7 @@ constexpr IconFile iconFiles[] = {
     {DocumentIconNum, "document.ico"}, {FileCabIconNum, "filecab.ico"},   {HoursIconNum, "hours.ico"},
     {HouseIconNum, "house.ico"},       {LibraryIconNum, "library.ico"},   {NotesIconNum, "notes.ico"},
     {PropertyIconNum, "property.ico"}, {RecipeIconNum, "recipe.ico"},     {ScheduleIconNum, "schedule.ico"},
-    {ToDoIconNum, "todo.ico"},         {FolderIconNum, "folder.ico"},     {BackupIconNum, "backup.ico"},
+    {ToDoIconNum, "todo.ico"},         {FolderIconNum, folderIconFile},   {BackupIconNum, "backup.ico"},
     {BrowseIconNum, "browse.ico"},     {DesignIconNum, "design.ico"},     {ImpExpIconNum, "impexp.ico"},
     {OptionsIconNum, "options.ico"},   {ExpenseIconNum, "expense.ico"},   {PhoneMsgIconNum, "phonemsg.ico"},
 };

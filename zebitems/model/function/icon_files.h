@@ -29,6 +29,8 @@ enum IconNum : std::int32_t {
     PhoneMsgIconNum = 21,
 };
 
+inline constexpr auto folderIconFile = "folder.ico";
+
 /// The file of an icon's picture: `fileName` unless it is empty, else that of the icon number, else that of
 /// the item type, else "default.ico".
 ZEBString IconFileName(const ZEBString& fileName, RecType type, ZEBInt iconNum);

@@ -38,9 +38,7 @@ void ShowEventDetailsFunction(const FunctionCall& call) {
 
     if (!call.takeDisplayIntoRec()) return;
     const auto search = MakeLinkedRecordsSearch(type, *item);
-    const ItemCmd cmd =
-        call.options.itemCmd == 0 ? firstOrNewItem : static_cast<ItemCmd>(call.options.itemCmd.value());
-    BrowseItems(*def, cmd,
+    BrowseItems(*def, call.commandOr(firstOrNewItem),
                 {.handler = std::make_shared<ZEBLinkBrowseHandler>(nullptr, *item, search.get()),
                  .search = search.get(),
                  .style = BROWSE_NO_NEW,

@@ -52,8 +52,8 @@ ResultCode ShowReminders(ReminderOptions options) {
         ZEBMsg::userMsg(
             "An error occured while trying to show the reminder window.  The function you are currently "
             "performing may be interfering.  Reminders will be turned off for the rest of this session.  If "
-            "you "
-            "want to turn them back on select Show Reminders from the Jump menu and click the Show Reminders "
+            "you want to turn them back on select Show Reminders from the Jump menu and click the Show "
+            "Reminders "
             "checkbox.",
             MsgStyle::notice);
     }

@@ -5,6 +5,7 @@
 #include "zebitems/ui/find/view_search.h"
 #include "zebitems/ui/folder/folder_icon.h"
 #include "zebitems/ui/form/general_item_view.h"
+#include "zebitems/ui/form/special_values.h"
 #include "zebitems/ui/function/function_call.h"
 #include "zebitems/ui/function/function_flags.h"
 #include "zebitems/ui/select/select_list.h"
@@ -24,11 +25,6 @@ void ListRecordsStartingWith(ZEBItemSelectList* list, RecType type, FieldNum fie
     search->setBestIndex(type, field, text, text);
     list->setSearch(std::move(search));
     list->reload();
-}
-
-Handle ChoiceOf(ZEBRecView* view, SpecialControlId id) {
-    const auto* combo = FindSpecialControl<ZEBComboBox>(view, id);
-    return combo ? combo->selectedHandle() : 0;
 }
 
 /// A copy of the form's stored search, so that Cancel leaves that as it was; or else a new one.
@@ -67,8 +63,8 @@ void RefreshListFunction(const FunctionCall& call) {
     const FieldNum field = call.options.additionalInfo;
     if (type == anyType && field == 0) {
         ListRecordsStartingWith(FindSpecialControl<ZEBItemSelectList>(view, searchResultsControlId),
-                                ChoiceOf(view, typeListControlId),
-                                static_cast<FieldNum>(ChoiceOf(view, fieldNameControlId)),
+                                SpecialControlChoice(view, typeListControlId),
+                                static_cast<FieldNum>(SpecialControlChoice(view, fieldNameControlId)),
                                 FindSpecialControl<ZEBEntryField>(view, searchValueControlId));
         return;
     }

@@ -5,6 +5,7 @@
 #include "zebitems/model/search/search_item.h"
 #include "zebitems/ui/find/search_controls.h"
 #include "zebitems/ui/form/general_item_view.h"
+#include "zebitems/ui/form/special_values.h"
 #include "zebitems/ui/select/select_list.h"
 #include "zebprog/core/check.h"
 
@@ -21,11 +22,6 @@ std::unique_ptr<ZEBItemSearch> RebuildAdvancedSearch(const ZEBItemSearch& advanc
     auto search = hasItem ? GetSearchFromSearchItem(*item) : advanced.clone();
     search->advancedSearchItem.reset();
     return search;
-}
-
-ZEBString TextOfControl(ZEBRecView& view, SpecialControlId id) {
-    const auto* field = FindSpecialControl<ZEBEntryField>(&view, id);
-    return field ? field->text() : ZEBString();
 }
 
 std::vector<SearchTerm> TermsOf(const AGeneralItemView& form) {
@@ -45,12 +41,9 @@ std::unique_ptr<ZEBItemSearch> GetSearchFromView(ZEBRecView& view, RecType itemT
     if (const auto* advanced = dynamic_cast<const ZEBItemSearch*>(view.advancedSearch.get())) {
         return RebuildAdvancedSearch(*advanced);
     }
-    FormCriteria criteria{.itemType = itemType,
-                          .recNum = TextOfControl(view, recNumControlId),
-                          .anyText = TextOfControl(view, anyTextControlId)};
-    if (const auto* types = FindSpecialControl<ZEBComboBox>(&view, typeListControlId); types && !itemType) {
-        criteria.itemType = types->selectedHandle();
-    }
+    FormCriteria criteria{.itemType = itemType ? itemType : SpecialControlChoice(&view, typeListControlId),
+                          .recNum = SpecialControlText(&view, recNumControlId),
+                          .anyText = SpecialControlText(&view, anyTextControlId)};
     if (const auto* form = AGeneralItemView::of(&view)) {
         criteria.terms = TermsOf(*form);
         criteria.blankFindsAllTypes = form->viewItem().name != u"To Do Table of Contents";

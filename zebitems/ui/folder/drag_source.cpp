@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "zebitems/model/function/icon_files.h"
 #include "zebprog/ui/frame_window.h"
 #include "zebprog/ui/pictures.h"
 #include "zebprog/ui/rec_view.h"
@@ -69,6 +70,6 @@ void ProvideRecDrags(ZEBViewWindow& window) {
 
 void ProvideNewFolderDrags(QWidget& source) {
     new DragWatcher(source, [&source] {
-        RunDrag(&source, std::make_unique<ZEBNewFolderDragItem>(), LoadIconFile("folder.ico"));
+        RunDrag(&source, std::make_unique<ZEBNewFolderDragItem>(), LoadIconFile(folderIconFile));
     });
 }

@@ -11,14 +11,10 @@ ZEBLoadedModule Module(const char* name, const FunctionCall& call) {
     return {ZEBProgram::current(), name, call.controlWindow};
 }
 
-ItemCmd Command(const FunctionCall& call) {
-    return static_cast<ItemCmd>(call.options.itemCmd.value());
-}
-
 }  // namespace
 
 void BrowseViewsFunction(const FunctionCall& call) {
-    Module(designModuleName, call).call(BrowseViewsEntry, ZEBItemDef::find(itemViewType), Command(call));
+    Module(designModuleName, call).call(BrowseViewsEntry, ZEBItemDef::find(itemViewType), call.command());
 }
 
 void DesignViewFunction(const FunctionCall& call) {
@@ -27,7 +23,7 @@ void DesignViewFunction(const FunctionCall& call) {
 }
 
 void DesignReportsFunction(const FunctionCall& call) {
-    Module(reportModuleName, call).call(DesignReportsEntry, Command(call));
+    Module(reportModuleName, call).call(DesignReportsEntry, call.command());
 }
 
 void DesignReportFunction(const FunctionCall& call) {

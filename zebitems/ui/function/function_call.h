@@ -25,6 +25,9 @@ struct FunctionCall {
 
     /// Whether any of these bits is set in the options' flags.
     bool hasFlag(std::int32_t bits) const { return options.flags & bits; }
+    /// The options' record command, which is 0 when none was chosen.
+    ItemCmd command() const { return static_cast<ItemCmd>(options.itemCmd.value()); }
+    ItemCmd commandOr(ItemCmd usual) const { return options.itemCmd == 0 ? usual : command(); }
 
     // Each of these gives null after a failed check when there is none, and the function should then end.
 

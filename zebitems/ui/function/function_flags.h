@@ -18,9 +18,6 @@ enum FunctionFlag : std::int32_t {
     // Copy Selected Record
     FUNCTION_ADD_TO_LIST = 0x1,  ///< The copy joins a list of the parent form, instead of filling its fields.
 
-    // Show Print Window
-    FUNCTION_TO_PRINTER = 0x2,
-
     // Show Reminders
     FUNCTION_ONLY_IF_DUE = 0x1,
     FUNCTION_START_THREAD = 0x2,

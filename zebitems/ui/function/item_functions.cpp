@@ -35,7 +35,7 @@ void ViewItemFunction(const FunctionCall& call) {
 
 void BrowseItemsFunction(const FunctionCall& call) {
     if (const ZEBItemDef* def = call.itemDef()) {
-        BrowseItems(*def, static_cast<ItemCmd>(call.options.itemCmd.value()), RecordWindowOptions(call));
+        BrowseItems(*def, call.command(), RecordWindowOptions(call));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "zebitems/ui/browse/item_browse_window.h"
 #include "zebitems/ui/calendar/show_calendar.h"
 #include "zebitems/ui/command_ids.h"
 #include "zebitems/ui/folder/folder_icon.h"
@@ -97,7 +98,7 @@ bool RunEntry(const ZEBFrameWindow& window, CommandId id) {
 bool AlreadyShows(const ZEBFrameWindow& window, const ZEBFunctionOptions& options) {
     if (options.functionId == showCalendarFunction) return window.title() == calendarWindowTitle;
     const auto* browse = dynamic_cast<const ZEBRecBrowse*>(&window);
-    return options.functionId == showDialogFunction && window.title() == "Show Window" && browse &&
+    return options.functionId == showDialogFunction && window.title() == showWindowTitle && browse &&
            options.recType == browse->curRec()->recType();
 }
 

@@ -1,5 +1,6 @@
 #include <QGroupBox>
 
+#include "zebitems/entry_points.h"
 #include "zebitems/ui/function/function_flags.h"
 #include "zebitems/ui/function/options_window.h"
 #include "zebprog/ui/buttons.h"
@@ -46,7 +47,7 @@ public:
         : ZEBFunctionOptionsWindow(PRINT_WINDOW_OPTIONS_ID, parent) {
         addTypeList(OPTION_PRINT_TYPE);
         ZEBFunctionOptions::loadReportList(add<ZEBComboBox>(OPTION_REPORT, &P::additionalInfo));
-        add<ZEBCheckBox>(OPTION_PRINT_FLAG, &P::flags, CheckBoxOptions{.mask = FUNCTION_TO_PRINTER});
+        add<ZEBCheckBox>(OPTION_PRINT_FLAG, &P::flags, CheckBoxOptions{.mask = PRINT_ASK_PAPER});
     }
 
     void setOptions(ZEBFunctionOptions& options) override {

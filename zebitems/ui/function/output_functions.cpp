@@ -8,29 +8,17 @@
 #include "zebitems/ui/folder/folder_icon.h"
 #include "zebitems/ui/form/form_address.h"
 #include "zebitems/ui/form/general_item_view.h"
+#include "zebitems/ui/form/special_values.h"
 #include "zebitems/ui/function/function_call.h"
 #include "zebitems/ui/print/print_window.h"
 #include "zebprog/core/check.h"
 #include "zebprog/core/messages.h"
 #include "zebprog/core/start_session.h"
-#include "zebprog/ui/combo_box.h"
-#include "zebprog/ui/entry_field.h"
 #include "zebprog/ui/frame_window.h"
 #include "zebprog/ui/modem.h"
 #include "zebprog/ui/printer.h"
 
 namespace {
-
-template <class Control>
-Control* FindControl(const FunctionCall& call, SpecialControlId id) {
-    const auto* form = AGeneralItemView::of(call.view);
-    return form ? form->findSpecialControl<Control>(id) : nullptr;
-}
-
-ZEBString EntryText(const FunctionCall& call, SpecialControlId id) {
-    const auto* field = FindControl<ZEBEntryField>(call, id);
-    return field ? field->text() : ZEBString();
-}
 
 PrintRequest Request(const FunctionCall& call, ZEBInt reportNum, ZEBInt itemType) {
     return {reportNum.asRecNum(), itemType.asRecNum(), static_cast<std::uint32_t>(call.options.flags.value()),
@@ -57,12 +45,12 @@ void ShowPrintWindowFunction(const FunctionCall& call) {
 }
 
 void SetJobPropertiesFunction(const FunctionCall& call) {
-    auto* printers = FindControl<ZEBControl>(call, outputDeviceControlId);
+    auto* printers = FindSpecialControl<ZEBControl>(call.view, outputDeviceControlId);
     if (printers && CurProgram->printer) CurProgram->printer->changeJobProperties(printers->controlWindow());
 }
 
 void AutoDialerFunction(const FunctionCall& call) {
-    const ZEBString number = EntryText(call, phoneDialControlId);
+    const ZEBString number = SpecialControlText(call.view, phoneDialControlId);
     // The prefix alone is no number to call.
     if (!ZEBModem::hasDigits(number) ||
         ZEBModem(modemPortName).dial(CurProgram->dialPrefix + number, CurProgram->modemSettings) != RC_OK) {
@@ -71,11 +59,10 @@ void AutoDialerFunction(const FunctionCall& call) {
 }
 
 void FileLauncherFunction(const FunctionCall& call) {
-    const auto* fileTypes = FindControl<ZEBComboBox>(call, fileExecuteControlId);
-    const auto fileType = fileTypes ? FetchItem(fileTypes->selectedHandle()) : nullptr;
+    const auto fileType = FetchItem(SpecialControlChoice(call.view, fileExecuteControlId));
     if (!fileType) return;
 
-    const ZEBString path = PathOfFile(EntryText(call, fileDataControlId));
+    const ZEBString path = PathOfFile(SpecialControlText(call.view, fileDataControlId));
     QGuiApplication::clipboard()->setText(path);
     StartSession("Tallybox File Launcher", fileType->getSpecialField(fileExecuteFieldId), path);
 }

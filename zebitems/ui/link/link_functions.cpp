@@ -4,6 +4,7 @@
 #include "zebitems/ui/browse/link_browse_handler.h"
 #include "zebitems/ui/folder/folder_window.h"
 #include "zebitems/ui/form/general_item_view.h"
+#include "zebitems/ui/form/special_values.h"
 #include "zebitems/ui/function/function_call.h"
 #include "zebitems/ui/function/function_flags.h"
 #include "zebitems/ui/link/link_details_window.h"
@@ -23,8 +24,7 @@ void LinkChosenBusiness(const FunctionCall& call) {
     if (names->selectedHandle() == 0) {
         ZEBMsg::userMsg(
             "No business record is selected.  Select an existing business record before attempting to create "
-            "a "
-            "link.");
+            "a link.");
     } else if (const auto item = call.formItem()) {
         item->addLink(names->selectedHandle());
     }
@@ -53,15 +53,14 @@ void LinkSelectedRowToParent(const FunctionCall& call) {
 void AddLinkToNewRecFunction(const FunctionCall& call) {
     const auto item = call.formItem();
     if (!item) return;
-    const auto* types = FindSpecialControl<ZEBComboBox>(call.view, typeListControlId);
-    const RecType type = types ? types->selectedHandle() : call.options.additionalInfo.asRecNum();
+    const RecType type =
+        SpecialControlChoice(call.view, typeListControlId, call.options.additionalInfo.asRecNum());
     const ZEBItemDef* def = ZEBItemDef::find(type);
     if (!Check(def && type != anyType, "ItemDef != NULL")) return;
 
     if (call.hasFlag(FUNCTION_BROWSE_LINKED)) {
-        const auto cmd = static_cast<ItemCmd>(call.options.itemCmd.value());
         const auto linked = MakeLinkedRecordsSearch(type, *item);
-        BrowseItems(*def, cmd ? cmd : firstOrNewItem,
+        BrowseItems(*def, call.commandOr(firstOrNewItem),
                     {.handler = std::make_shared<ZEBLinkBrowseHandler>(nullptr, *item, linked.get()),
                      .search = linked.get()});
     } else {

@@ -1,6 +1,7 @@
 #include "zebitems/entry_points.h"
 #include "zebitems/ui/find/view_search.h"
 #include "zebitems/ui/form/general_item_view.h"
+#include "zebitems/ui/form/special_values.h"
 #include "zebitems/ui/print/print_window.h"
 #include "zebprog/ui/combo_box.h"
 #include "zebprog/ui/printer.h"
@@ -12,14 +13,9 @@ void PrintReportFunction(QWidget* parentWindow, ZEBRecView* optionsForm, const P
         parentWindow = optionsForm->viewWindow();
     }
     ZEBPrinter* printer = CurProgram->printer;
-    RecNum reportNum = request.reportNum;
-    if (const auto* form = AGeneralItemView::of(optionsForm)) {
-        const auto* printers = form->findSpecialControl<ZEBComboBox>(outputDeviceControlId);
-        if (printer && printers) printer->setPrinter(printers->currentText());
-        if (const auto* reports = form->findSpecialControl<ZEBComboBox>(reportListControlId)) {
-            reportNum = reports->selectedHandle();
-        }
-    }
+    const auto* printers = FindSpecialControl<ZEBComboBox>(optionsForm, outputDeviceControlId);
+    if (printer && printers) printer->setPrinter(printers->currentText());
+    const RecNum reportNum = SpecialControlChoice(optionsForm, reportListControlId, request.reportNum);
     const auto search = optionsForm ? GetSearchFromView(*optionsForm, request.itemType)
                                     : std::make_unique<ZEBItemSearch>(0, request.itemType);
 

@@ -197,7 +197,7 @@ QIcon ZEBItemSelectList::iconOf(const ZEBContainerObject& object) const {
 
 QIcon ZEBItemSelectList::iconOfType(RecType type) const {
     auto [entry, isNew] = icons_.try_emplace(type);
-    if (isNew) entry->second = LoadIconFile(type == folderType ? "folder.ico" : IconFileName({}, type, 0));
+    if (isNew) entry->second = LoadIconFile(type == folderType ? folderIconFile : IconFileName({}, type, 0));
     return entry->second;
 }
 

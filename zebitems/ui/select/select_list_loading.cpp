@@ -5,6 +5,7 @@
 #include "zebitems/ui/calendar/show_reminders.h"
 #include "zebitems/ui/find/view_search.h"
 #include "zebitems/ui/form/general_item_view.h"
+#include "zebitems/ui/form/special_values.h"
 #include "zebitems/ui/select/folder_tree.h"
 #include "zebitems/ui/select/select_list.h"
 #include "zebprog/core/check.h"
@@ -149,13 +150,12 @@ void ZEBItemSelectList::loadDayEvents() {
     if (isInReminderView()) {
         LoadReminderList(*this, ZEBDate::today());
     } else if (auto* date = FindSpecialControl<ZEBEntryField>(view(), calendarDateControlId)) {
-        const auto* person = FindSpecialControl<ZEBComboBox>(view(), calendarPersonControlId);
-        LoadDailyEventList(*this, date->value<ZEBDate>(), person ? person->selectedHandle() : 0);
+        LoadDailyEventList(*this, date->value<ZEBDate>(),
+                           SpecialControlChoice(view(), calendarPersonControlId));
     } else {
         ZEBMsg::userMsg(
             "This view does not have a date control with the special control id 'calendarDateControlId'.  "
-            "The "
-            "list can not be loaded.");
+            "The list can not be loaded.");
     }
 }
 
