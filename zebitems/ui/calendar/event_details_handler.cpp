@@ -7,8 +7,8 @@
 #include "zebitems/ui/calendar/new_rec_defaults.h"
 #include "zebitems/ui/controls/advanced_check_box.h"
 #include "zebitems/ui/controls/item_combo_box.h"
+#include "zebitems/ui/find/view_search.h"
 #include "zebitems/ui/form/general_item_view.h"
-#include "zebitems/ui/select/select_list.h"
 #include "zebprog/core/messages.h"
 #include "zebprog/ui/entry_field.h"
 #include "zebprog/ui/view_window.h"
@@ -68,9 +68,7 @@ void ZEBEventDetailsHandler::controlChanged(QWidget* control) {
         StepCalendarDayDate(*view_.browseWindow());
     }
     if (control == controls_.startTime || control == controls_.endTime) updateDuration();
-    if (!controls_.searchOnChange) return;
-    auto* results = view_.findSpecialControl<ZEBItemSelectList>(contentsListControlId);
-    if (results && results->isVisible()) results->reloadForViewSearch();
+    if (controls_.searchOnChange) RefreshResultList(view_);
 }
 
 /// The blank date when the form that opened this one shows none.

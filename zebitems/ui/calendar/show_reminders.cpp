@@ -23,12 +23,12 @@ ZEBRecBrowse* FindReminderWindow(RecType reminderType) {
 
 void RefreshReminderWindow(ZEBRecBrowse& window) {
     auto* list = FindSpecialControl<ZEBItemSelectList>(window.curView(), dayEventListControlId);
-    if (!Check(list, "SelectList != NULL")) return;
+    Check(list, "SelectList != NULL");
     if (!window.isActiveWindow()) MessageBeep();
     PostCommand(list, CMD_RELOAD_LIST);
     SendCommand(MainWindow(), CMD_RESTORE_PROGRAM);
     window.activate();
-    list->setFocus();
+    if (list) list->setFocus();
 }
 
 void BringUpReminders(ReminderOptions options) {
@@ -53,8 +53,7 @@ ResultCode ShowReminders(ReminderOptions options) {
             "An error occured while trying to show the reminder window.  The function you are currently "
             "performing may be interfering.  Reminders will be turned off for the rest of this session.  If "
             "you want to turn them back on select Show Reminders from the Jump menu and click the Show "
-            "Reminders "
-            "checkbox.",
+            "Reminders checkbox.",
             MsgStyle::notice);
     }
     return RC_OK;

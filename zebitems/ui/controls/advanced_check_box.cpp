@@ -43,9 +43,8 @@ void ZEBAdvancedCheckBox::showEventLink(const ZEBRec& rec) {
     const auto* item = dynamic_cast<const ZEBItem*>(&rec);
     const RecType eventType = ZEBCalendarEvent::findRecType(TypeNeed::optional);
     const bool hasEvent = item && eventType != 0 && item->linkList.findLinkedRecGivenRecType(eventType);
-    // A new record has no event yet. Shown again, it keeps what its default or the user chose.
-    if (hasEvent || rec.recNum != 0 || &rec != shown_.get()) setChecked(hasEvent);
-    shown_ = Hold(&rec);
+    // A new record has no event yet. The box stays as it is, which suits entering several in a row.
+    if (hasEvent || rec.recNum != 0) setChecked(hasEvent);
 }
 
 void ZEBAdvancedCheckBox::getValue(FieldRef value) {

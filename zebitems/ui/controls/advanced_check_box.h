@@ -14,8 +14,6 @@ public:
 
     ZEBAdvancedCheckBox(const Place& where, Mode mode);
 
-    Mode mode() const { return mode_; }
-
     Binding binding() const override { return Binding::record; }
     void setGeneralValue(FieldRef value) override;
     void getValue(FieldRef value) override;
@@ -26,5 +24,4 @@ private:
     void showEventLink(const ZEBRec& rec);
 
     Mode mode_;
-    RecPtr<const ZEBRec> shown_;
 };

@@ -26,7 +26,6 @@ public:
     /// With `buttonId` 0 it has no Add New button.
     ZEBItemComboBox(const Place& where, RecType itemType, int buttonId = 0, ComboOptions options = {});
 
-    RecType itemType() const { return itemType_; }
     /// Null without one.
     ZEBPushButton* addNewButton() const { return header_.button(); }
 

@@ -1,7 +1,7 @@
 #include "zebitems/ui/find/make_search_control.h"
 
 #include "zebitems/ui/find/search_controls.h"
-#include "zebitems/ui/form/control_options.h"
+#include "zebitems/ui/form/control_builders.h"
 
 namespace {
 
@@ -52,9 +52,8 @@ ZEBControl* MakeSearchControl(const AControlDefSubItem& definition, const Place&
         case CONTROL_TYPE_SEARCH_DEFINEABLE_COMBOBOX:
             return Make<ZEBSearchItemComboBox>(definition, where, definition.linkedType.asRecNum(), trigger);
         case CONTROL_TYPE_SEARCH_CHECKBOX: {
-            const CheckBoxOptions options{.mask = definition.linkedType,
-                                          .inverted = (definition.listSource & CHECK_BOX_INVERTED) != 0,
-                                          .notifiesChanges = WantsSearchOnChange(definition)};
+            CheckBoxOptions options = CheckBoxOptionsOf(definition);
+            options.notifiesChanges = WantsSearchOnChange(definition);
             auto* box = Make<ZEBSearchCheckBox>(definition, where, options, trigger);
             box->setText(definition.text);
             return box;

@@ -1,13 +1,8 @@
 #include "zebitems/ui/find/search_controls.h"
 
 #include "zebitems/ui/find/view_search.h"
+#include "zebitems/ui/form/control_builders.h"
 #include "zebitems/ui/form/general_item_view.h"
-
-namespace {
-
-constexpr int maxSearchTextLength = 255;
-
-}  // namespace
 
 void ZEBSearchControl::setSearchInfo(const SearchInfo& info) {
     info_ = info;
@@ -35,7 +30,7 @@ ZEBSearchField::ZEBSearchField(const Place& where, FieldType type, SearchTrigger
                                const ZEBString& heading)
     : ZEBEntryFieldWithHeading(where,
                                {.type = type,
-                                .maxLength = maxSearchTextLength,
+                                .maxLength = maxEntryLength,
                                 .notifiesChanges = trigger == SearchTrigger::throughForm},
                                heading),
       ZEBSearchControl(this, SearchOp::StartsWith) {

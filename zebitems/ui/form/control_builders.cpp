@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int maxEntryLength = 255;
-
 /// One control in the making.
 struct Build {
     FormBuild& form;
@@ -123,10 +121,6 @@ ZEBControl* BuildComboBox(Build& b) {
     return combo;
 }
 
-CheckBoxOptions CheckBoxOptionsOf(const Build& b) {
-    return {.mask = b.def.linkedType, .inverted = b.has(CHECK_BOX_INVERTED)};
-}
-
 ZEBControl* BuildCheckBox(Build& b) {
     using Mode = ZEBAdvancedCheckBox::Mode;
     ZEBCheckBox* box = nullptr;
@@ -137,7 +131,7 @@ ZEBControl* BuildCheckBox(Build& b) {
     } else if (b.is(showRemindersControlId)) {
         box = new ZEBAdvancedCheckBox(b.place(), Mode::reminders);
     } else {
-        box = new ZEBCheckBox(b.place(), CheckBoxOptionsOf(b));
+        box = new ZEBCheckBox(b.place(), CheckBoxOptionsOf(b.def));
     }
     box->setText(b.def.text);
     if (b.hasDefaultSource()) b.form.wantEventDetails();
@@ -203,7 +197,7 @@ ZEBControl* BuildDisplayField(Build& b) {
 }
 
 ZEBControl* BuildPrintCheckBox(Build& b) {
-    auto* box = new ZEBPrintCheckBox(b.place(), CheckBoxOptionsOf(b));
+    auto* box = new ZEBPrintCheckBox(b.place(), CheckBoxOptionsOf(b.def));
     box->setText(b.def.text);
     const ZEBFunctionOptions& function = b.def.functionOptions;
     box->condition = {function.recType, function.additionalInfo, b.def.specialControlId, function.recNum};
@@ -288,6 +282,10 @@ ZEBControl* BuildControl(FormBuild& form, AControlDefSubItem& def, FormRect rect
     ZEBControl* control = builder->build(build);
     if (control && builder->edits && def.fieldNum < 0) control->lockInput(true);
     return control;
+}
+
+CheckBoxOptions CheckBoxOptionsOf(const AControlDefSubItem& def) {
+    return {.mask = def.linkedType, .inverted = (def.listSource & CHECK_BOX_INVERTED) != 0};
 }
 
 bool TakesFirstFocus(ZEBInt controlType) {

@@ -23,8 +23,8 @@ void LinkChosenBusiness(const FunctionCall& call) {
     if (!names) return;
     if (names->selectedHandle() == 0) {
         ZEBMsg::userMsg(
-            "No business record is selected.  Select an existing business record before attempting to create "
-            "a link.");
+            "No business record is selected.  Select an existing business record before attempting to "
+            "create a link.");
     } else if (const auto item = call.formItem()) {
         item->addLink(names->selectedHandle());
     }

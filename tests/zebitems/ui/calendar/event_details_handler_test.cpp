@@ -49,6 +49,17 @@ TEST_F(EventDetails, PutARecordOnTheCalendarOnceAndTakeItOffWhenConfirmed) {
     });
 }
 
+TEST_F(EventDetails, AreMadeForEachOfSeveralRecordsEnteredInARow) {
+    edit(ZEBAction::findRecType(), [&](ZEBRecBrowse& window) {
+        Click(Special<ZEBCheckBox>(window, showOnCalendarControlId));
+        ASSERT_EQ(window.save(), RC_OK);
+        ASSERT_EQ(window.newRec(), RC_OK);
+        EXPECT_FALSE(window.hasRecChanged());
+        ASSERT_EQ(window.save(), RC_OK);
+        EXPECT_EQ(FindDayEvents(today).current.size(), 2U);
+    });
+}
+
 TEST_F(EventDetails, AreMadeForAnUnsavedRecordAndListedWhenThereAreSeveral) {
     edit(ZEBAppointment::findRecType(), [&](ZEBRecBrowse& window) {
         Type(Special<ZEBEntryField>(window, dateControlId), "4/1/1999");
