@@ -15,6 +15,8 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS)
 include_directories(${PROJECT_SOURCE_DIR})
+# A library that calls into a layer above it fails to link.
+add_link_options(LINKER:--no-undefined)
 
 option(TALLYBOX_WERROR "Treat warnings as errors" $ENV{CI})
 if(TALLYBOX_WERROR)
