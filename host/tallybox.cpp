@@ -97,7 +97,8 @@ bool Tallybox::start() {
 }
 
 ResultCode Tallybox::openData() {
-    if (!MakeDataFolder(dataFolder, multiUser)) {
+    // The file launcher looks for FILES in the current folder, which a desktop leaves to chance.
+    if (!MakeDataFolder(dataFolder, multiUser) || !QDir::setCurrent(dataFolder)) {
         ZEBMsg::userMsg("The data folder '" + dataFolder + "' cannot be written to.");
         return RC_OPEN_FAILED;
     }

@@ -1,7 +1,6 @@
 #include "zebdb/index/quick_list_file.h"
 
 #include <algorithm>
-#include <ranges>
 #include <unordered_set>
 
 #include "zebdb/quick_list_text.h"
@@ -17,14 +16,15 @@ void UpdateQuickList(ZEBDb& db, const INDEX_TAG& tag, QByteArray& text) {
     DbThread& thread = db.file().thread();
     std::unordered_set<RecNum> saved;
     std::vector<RecNum> latestFirst;
-    for (const auto& [list, number] : std::views::reverse(thread.unlistedSaves)) {
+    for (auto save = thread.unlistedSaves.rbegin(); save != thread.unlistedSaves.rend(); ++save) {
+        const auto& [list, number] = *save;
         if (list->id == tag.id && saved.insert(number).second) latestFirst.push_back(number);
     }
     if (saved.empty()) return;
 
     text = WithoutQuickListLines(text, saved);
-    for (const RecNum number : std::views::reverse(latestFirst)) {
-        if (const auto stored = StoredRec::read(thread.sql, number)) AppendStoredRec(db, tag, *stored, text);
+    for (auto number = latestFirst.rbegin(); number != latestFirst.rend(); ++number) {
+        if (const auto stored = StoredRec::read(thread.sql, *number)) AppendStoredRec(db, tag, *stored, text);
     }
 }
 

@@ -218,7 +218,7 @@ void Design::setCaption(Control& control, const ZEBString& text) {
 }
 
 ZEBString Design::title(const Control& control) const {
-    for (ZEBString text : {caption(control).remove('~'), control.boundName, control.name}) {
+    for (const ZEBString& text : {caption(control).remove('~'), control.boundName, control.name}) {
         if (!text.trimmed().isEmpty()) return text.simplified();
     }
     const NamedValues roles = SpecialControlIdEntries();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QWheelEvent>
 
 #include "zebprog/ui/combo_box.h"
 #include "zebprog/ui/window_id.h"

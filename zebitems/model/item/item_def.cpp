@@ -33,7 +33,8 @@ ItemRange::Iterator& ItemRange::Iterator::operator++() {
 }
 
 ZEBItemDef::ZEBItemDef(RecDefInfo info, ZEBDb* db, ZEBString dbFileName)
-    : ZEBRecDef(std::move(info)), dbFileName_(db ? db->fileName() : std::move(dbFileName)), db_(db) {
+    : ZEBRecDef(std::move(info)), dbFileName_(std::move(dbFileName)), db_(db) {
+    if (db) dbFileName_ = db->fileName();
     dataStringFunction = MakeDataStringFromFirstFiveFields;
 }
 
