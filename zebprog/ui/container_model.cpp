@@ -1,5 +1,7 @@
 #include "zebprog/ui/container_model.h"
 
+#include <QFont>
+
 #include <algorithm>
 #include <utility>
 
@@ -103,6 +105,11 @@ QVariant ZEBContainerModel::data(const QModelIndex& index, int role) const {
         ZEBString text = headings_.isEmpty() ? object->text : object->textInColumn(index.column());
         // Every row is one line high, which is what keeps a long list quick.
         return text.remove(u'\r').replace(u'\n', u' ');
+    }
+    if (role == Qt::FontRole && object->inUse) {
+        QFont italic;
+        italic.setItalic(true);
+        return italic;
     }
     if (role == Qt::DecorationRole && index.column() == 0 && iconOf) {
         if (const QIcon icon = iconOf(*object); !icon.isNull()) return icon;

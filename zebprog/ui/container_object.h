@@ -23,9 +23,10 @@ public:
 
     /// What the row shows in a container without columns.
     ZEBString text;
-    QStringList columnTexts;
     /// The record that the row stands for; 0 for a heading.
     RecNum recNum = 0;
+    /// Shown in italics: a window that was opened from the row is still open.
+    bool inUse = false;
 
     /// Makes the text these texts, joined by ", " and without any separator at the end.
     void setColumnTexts(std::span<const ZEBString> columns);

@@ -25,6 +25,8 @@ void ZEBItemSelectList::openObject(ZEBContainerObject& object) {
     }
 
     const QPointer<QWidget> self = this;
+    object.inUse = true;
+    viewport()->update();
     if (kind_ == viewListControlId) {
         ZEBFunctionOptions(designViewFunction, {.recType = itemViewType, .viewNum = number})
             .executeFunction(view(), this, nullptr);
@@ -38,7 +40,12 @@ void ZEBItemSelectList::openObject(ZEBContainerObject& object) {
     } else {
         openRecord(number);
     }
-    if (self) setFocus();
+    if (!self) return;
+    // The list may have been reloaded meanwhile, so the row is looked for again.
+    for (auto* opened : findObjects([&](const auto& other) { return other.inUse && other.recNum == number; }))
+        opened->inUse = false;
+    viewport()->update();
+    setFocus();
 }
 
 std::shared_ptr<ZEBBrowseHandler> ZEBItemSelectList::rowRefresher() {
