@@ -115,9 +115,8 @@ ResultCode Tallybox::chooseUser() {
 }
 
 ResultCode Tallybox::openMainWindow() {
-    // It can be deleted like any record, but there is no program without it.
-    auto folder = FetchItem<AFolder>(mainFolderNum, {.includeDeleted = true});
-    if (!folder || (folder->isDeleted() && folder->undeleteRec() != RC_OK)) {
+    auto folder = FetchItem<AFolder>(mainFolderNum);
+    if (!folder) {
         ZEBMsg::userMsg("The main folder is missing from the data in '" + dataFolder +
                         "'; restore a backup.");
         return RC_NOT_LOADED;

@@ -54,7 +54,6 @@ void RemoveIcon(AFolder& folder, const AFolderSubItem& sub) {
 
 ResultCode DeleteItemOf(const IconData& icon) {
     if (icon.targetNum() == 0) return RC_OK;
-    if (icon.targetNum() <= reserved56) return RC_REFUSED;
     const auto item = FetchItem(icon.targetNum());
     return item ? item->deleteRec() : RC_NOT_LOADED;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zebitems/model/item/item_def.h"
+#include "zebitems/model/item/required_items.h"
 #include "zebitems/model/link/back_links.h"
 #include "zebprog/core/background_thread.h"
 #include "zebprog/core/messages.h"
@@ -134,6 +135,10 @@ void DropSettledLinks(ZEBItem& item) {
 }  // namespace
 
 ResultCode ZEBItem::save() {
+    if (isDeleted() && recNum != 0 && recNum <= reserved56) {
+        ZEBMsg::userMsg("This item is part of the program, you can not delete it.");
+        return RC_REFUSED;
+    }
     if (linkList.count() == 0 || !db()) return ZEBVDbRec::save();
 
     // The record goes first: a new one needs its number, and a refused one must leave its partners alone.

@@ -49,9 +49,9 @@ void Delete(AFolderWindow& window, const AFolderIcon& icon, ItemFate item, const
     if (icon.isTemplate()) return tell("This Icon is a template, you can not delete it.");
     if (ZEBMsg::userMsg(question, MsgStyle::yesNo, &window) != MSG_YES) return;
 
-    const ResultCode result = DeleteFolderIcon(icon.ref(), item);
-    if (result == RC_NOT_LOADED) tell("The item of this icon no longer exists.  Delete the icon by itself.");
-    if (result == RC_REFUSED) tell("The item of this icon is part of the program, you can not delete it.");
+    if (DeleteFolderIcon(icon.ref(), item) == RC_NOT_LOADED) {
+        tell("The item of this icon no longer exists.  Delete the icon by itself.");
+    }
 }
 
 void DeleteIcon(AFolderWindow& window, AFolderIcon icon) {

@@ -66,6 +66,8 @@ ZEBCategorizeDialog::ZEBCategorizeDialog(ZEBRecBrowse& window)
     folders_->setFocus();
     connect(folders_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { offerSaveIfSelected(); });
+    // Reloading the list drops its selection without a word.
+    connect(folders_->model(), &QAbstractItemModel::modelReset, this, [this] { offerSaveIfSelected(); });
     offerSaveIfSelected();
     centerWindow(sizeHint());
 }

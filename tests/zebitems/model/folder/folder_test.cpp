@@ -101,6 +101,7 @@ TEST_F(Folders, AnIconStaysWhenItsItemCannotBeDeleted) {
     ASSERT_EQ(gone->deleteRec(), RC_OK);
 
     EXPECT_EQ(DeleteFolderIcon(goneIcon, ItemFate::deleteToo), RC_NOT_LOADED);
+    messages.expectMessage("part of the program");
     EXPECT_EQ(DeleteFolderIcon(builtIn, ItemFate::deleteToo), RC_REFUSED);
     EXPECT_EQ(DeleteFolderIcon(note, ItemFate::deleteToo), RC_OK);
 

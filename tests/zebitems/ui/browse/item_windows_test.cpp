@@ -72,6 +72,17 @@ TEST_F(ItemWindows, NoWindowOpensWithoutARecordOrItsView) {
     EXPECT_EQ(ViewItem(def(), ada), RC_NOT_OPEN);
 }
 
+TEST_F(ItemWindows, ARequiredRecordCannotBeDeleted) {
+    messages.expectMessage("Are you sure", MSG_YES);
+    messages.expectMessage("part of the program");
+    ui.when<ZEBRecBrowse>(browseItemsTitle, [](ZEBRecBrowse& window) {
+        ChooseMenuItem(window, CMD_DELETE);
+        EXPECT_EQ(window.statusText(), "Record 1");
+    });
+    EXPECT_EQ(BrowseItems(itemDefType), RC_OK);
+    EXPECT_TRUE(FetchItem(itemDefType));
+}
+
 TEST_F(ItemWindows, BrowsingGoesOnFromTheRecordAndHandsBackTheLastOneShown) {
     RecPtr<> rec = FetchItem(bob);
     ui.when(browseItemsTitle, [](ZEBFrameWindow& window) {

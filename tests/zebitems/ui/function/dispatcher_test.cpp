@@ -13,11 +13,26 @@ void Execute(const ZEBFunctionOptions& options, ZEBRecView* view = nullptr) {
     EXPECT_EQ(options.executeFunction(view, nullptr, nullptr), RC_OK);
 }
 
-TEST_F(Dispatcher, IdsWithoutAFunctionAreUnknown) {
-    for (const int id : {0, 3, 20, 45, 82, 84, -1}) {
-        messages.expectMessage("Unknown function");
+TEST_F(Dispatcher, EveryIdIsAFunctionUnlessItIsUnusedOrMakesADataString) {
+    const std::pair<int, int> unknownRanges[] = {{-1, 0},  {3, 3},   {20, 21}, {33, 52},
+                                                 {56, 57}, {60, 80}, {82, 82}, {84, 85}};
+    // Called with nothing to work on, a function may complain or open a window.
+    messages.allow("");
+    QTimer closer;
+    closer.callOnTimeout([this] { CloseAllWindows(main.get()); });
+    closer.start();
+    bool unknown = false;
+    const auto before = ZEBMsg::setHandler([&](const Message& message) {
+        unknown |= message.text == "Unknown function";
+        return MSG_NO;
+    });
+    for (int id = -1; id <= 85; ++id) {
+        unknown = false;
         Execute({id});
+        const auto holdsId = [id](const auto& range) { return id >= range.first && id <= range.second; };
+        EXPECT_EQ(unknown, std::ranges::any_of(unknownRanges, holdsId)) << "Function " << id;
     }
+    ZEBMsg::setHandler(before);
 }
 
 TEST_F(Dispatcher, AFunctionThatLacksWhatItNeedsEndsAfterItsCheck) {

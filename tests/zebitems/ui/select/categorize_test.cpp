@@ -46,6 +46,9 @@ TEST_F(Categorizing, FilesNothingWhenCancelledOrWhenTheRecordCannotBeSaved) {
         ui.when("Categorize", [=](ZEBFrameWindow& dialog) {
             auto& folders = Control<ZEBItemSelectList>(dialog, FOLDER_LIST_ID);
             folders.selectObject(Row(folders, "Main Folder"));
+            folders.reload();
+            EXPECT_FALSE(Control(dialog, CMD_OK).isEnabled());
+            folders.selectObject(Row(folders, "Main Folder"));
             Click(dialog, button);
             EXPECT_TRUE(dialog.isDismissed());
         });
