@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <map>
@@ -22,6 +22,8 @@ protected:
     void start();
     /// Ends it without asking: no window may have unsaved changes.
     void stop() { program_.reset(); }
+    /// Makes the next start a new user's again.
+    void eraseData() { QDir(home_.filePath("data")).removeRecursively(); }
 
 private:
     QTemporaryDir home_;

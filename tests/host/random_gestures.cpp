@@ -86,6 +86,17 @@ QPoint RandomUser::anyPoint(const QWidget& widget) {
     return {x, below(std::max(widget.height(), 1))};
 }
 
+bool RandomUser::openIcon(ZEBFrameWindow& window) {
+    auto* icons = anyWidget<AFolderContainer>(window);
+    if (!icons) return false;
+    if (icons->count() == 0) return &window != MainWindow() && close(window);
+    const QModelIndex icon = icons->item(below(icons->count()))->index();
+    note("opens '" + icon.data().toString().left(30) + "'");
+    icons->scrollTo(icon);
+    click(*icons->viewport(), icons->visualRect(icon).center(), 2);
+    return true;
+}
+
 bool RandomUser::clickButton(ZEBFrameWindow& window) {
     auto* button = anyWidget<QAbstractButton>(window);
     if (!button) return false;

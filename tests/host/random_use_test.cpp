@@ -30,7 +30,10 @@ protected:
                                .hurries = seed % 2 != 0,
                                .talks = qEnvironmentVariableIsSet("TALLYBOX_RANDOM_TRACE")});
         const QDeadlineTimer end(duration);
+        int sittings = 0;
         do {
+            // In time the user has deleted the icons that lead anywhere.
+            if (++sittings % sittingsOnTheSameData == 0) eraseData();
             ASSERT_NO_FATAL_FAILURE(start());
             if (!redesigns) forbidFailedChecks(user);
             user.work(duration.count() ? longSitting : shortSitting);
@@ -42,6 +45,7 @@ protected:
     }
 
 private:
+    static constexpr int sittingsOnTheSameData = 10;
     // In gestures.
     static constexpr int shortSitting = 200;
     static constexpr int longSitting = 400;

@@ -113,6 +113,9 @@ void RandomUser::planGesture() {
         return;
     }
 
+    // Most of the program lies behind the icons, so a folder is mostly passed through.
+    if (!oneIn(4) && openIcon(*window_)) return;
+
     constexpr struct {
         int weight;
         bool (RandomUser::*plan)(ZEBFrameWindow&);

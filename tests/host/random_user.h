@@ -64,6 +64,7 @@ private:
     ZEBFrameWindow* chooseWindow();
 
     // The gestures. Each answers false when the window has nothing for it.
+    bool openIcon(ZEBFrameWindow& window);
     bool clickButton(ZEBFrameWindow& window);
     bool fillField(ZEBFrameWindow& window);
     bool openComboBox(ZEBFrameWindow& window);
