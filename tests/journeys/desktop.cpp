@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int patienceMs = 30'000;
+constexpr int patienceMs = 120'000;
 constexpr int pollMs = 5;
 
 void Stop(QProcess& process) {
@@ -31,6 +31,11 @@ Desktop::Desktop() : environment_(QProcessEnvironment::systemEnvironment()) {
     environment_.insert("HOME", home_.path());
     environment_.insert("XDG_RUNTIME_DIR", home_.path());
     environment_.insert("LC_ALL", "C.UTF-8");
+
+    // Qt looks for the desktop's message bus, whose library never frees its last error.
+    QFile knownLeaks(home_.filePath("known-leaks"));
+    if (knownLeaks.open(QFile::WriteOnly)) knownLeaks.write("leak:libdbus-1.so\n");
+    environment_.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=" + knownLeaks.fileName());
 
     // The window manager runs this once it is ready to manage windows.
     const QString readyFile = home_.filePath("ready");

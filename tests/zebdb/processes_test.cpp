@@ -51,9 +51,16 @@ TEST_F(Processes, AKilledWriterLosesNoSaveThatReturned) {
         });
         // Now and then it dies while it is still opening.
         if (round % 10 != 0) writer.receive();
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 6000));
-        writer.kill();
+        // Timing a whole save first lets the kill fall anywhere in the next, however slow the machine is.
         RecNum returned = 0;
+        std::chrono::nanoseconds span = std::chrono::milliseconds(6);
+        if (round % 3 == 1 && round % 10 != 0) {
+            const auto start = std::chrono::steady_clock::now();
+            returned = writer.receive().value_or(0);
+            span = std::chrono::steady_clock::now() - start;
+        }
+        std::this_thread::sleep_for(span * (random() % 1000) / 1000);
+        writer.kill();
         while (const auto number = writer.receive()) returned = *number;
 
         open();
