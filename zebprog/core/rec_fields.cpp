@@ -146,7 +146,7 @@ ZEBString ZEBRec::titleString(bool neverEmpty) const {
     ZEBString title;
     if (const FieldNum number = findSpecialFieldNum(iconTextFieldId)) {
         title = getField(number);
-    } else if (HasSystemDef(*this) && findFirstFieldOfType(FIELD_TYPE_STRING)) {
+    } else if (HasSystemDef(*this)) {
         title = FirstText(*this);
     } else {
         title = dataString(nullptr, DataForm::brief);

@@ -116,13 +116,17 @@ TEST_F(Links, AKilledSaveLeavesEveryPartnerLinkedOrNone) {
         {
             const OtherProcess writer(module, [&](const auto& ready) {
                 const auto item = stored(a);
-                ready();
-                do {
+                const auto toggleLinks = [&] {
                     for (const RecNum partner : partners) {
                         if (item->linkList.removeLink(partner, BackLink::remove) == RC_END)
                             item->addLink(partner);
                     }
-                } while (item->save() == RC_OK);
+                    return item->save() == RC_OK;
+                };
+                // One save is let through, so that both outcomes are met however slow the machine is.
+                bool saved = toggleLinks();
+                ready();
+                while (saved) saved = toggleLinks();
             });
             usleep(random() % 40'000);
         }
