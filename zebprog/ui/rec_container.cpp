@@ -13,6 +13,9 @@ using Steady = std::chrono::steady_clock;
 
 /// The first rows are handed over as soon as they fill a window.
 constexpr std::size_t firstBatchSize = 40;
+/// The user-interface thread is often queued on the worker's own core, and would wait out its time slice
+/// there before drawing those rows.
+constexpr auto firstBatchPause = 3ms;
 /// The view lays out all its rows again for each batch, so the later ones come at a steady, slow pace.
 constexpr auto batchInterval = 100ms;
 
@@ -73,6 +76,7 @@ void ZEBRecContainer::loadOnWorker(ZEBSearch& walk, unsigned load) {
         const bool fillsWindow = isFirstBatch && batch.size() >= firstBatchSize;
         if (batch.empty() || (!fillsWindow && Steady::now() < due)) return;
         handOver(std::exchange(batch, {}), load, false);
+        if (isFirstBatch) loader_.sleepFor(firstBatchPause);
         isFirstBatch = false;
         due = Steady::now() + batchInterval;
     };
