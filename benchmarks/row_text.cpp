@@ -15,7 +15,8 @@ const QStringList groups{"Family", "Friend", "Colleague", "Neighbour", "Client",
 FieldNum AddGroupField(RecType type) {
     ZEBTransaction transaction(*ItemDb());
     const auto view = FetchItem<AItemViewItem>(ZEBItemDef::find(type)->viewNum());
-    AControlDefSubItem& combo = *view->setSubItem(newItem, {.controlType = CONTROL_TYPE_COMBOBOX, .name = "Group", .boundType = FIELD_TYPE_INT});
+    AControlDefSubItem& combo = *view->setSubItem(
+        newItem, {.controlType = CONTROL_TYPE_COMBOBOX, .name = "Group", .boundType = FIELD_TYPE_INT});
     for (const ZEBString& group : groups) combo.values.addNew()->text = group;
     Require(view->save() == RC_OK, "saving the view");
 

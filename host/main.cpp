@@ -1,4 +1,5 @@
 #include <QApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
         return usageExitCode;
     }
     if (commandLine.help || commandLine.version) {
-        std::fputs(commandLine.help ? qUtf8Printable(CommandLine::usage()) : "Tallybox " TALLYBOX_VERSION "\n", stdout);
+        std::fputs(
+            commandLine.help ? qUtf8Printable(CommandLine::usage()) : "Tallybox " TALLYBOX_VERSION "\n",
+            stdout);
         return EXIT_SUCCESS;
     }
 

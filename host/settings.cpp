@@ -28,5 +28,6 @@ Settings Settings::load(const ZEBString& fileName) {
 void Settings::createIfMissing(const ZEBString& fileName) {
     // The program runs as well without the file, so a failure here is nothing to tell the user about.
     if (QFile::exists(fileName) || !QDir().mkpath(QFileInfo(fileName).path())) return;
-    if (QFile::copy(":/tallybox.ini", fileName)) QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
+    if (QFile::copy(":/tallybox.ini", fileName))
+        QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -110,9 +110,8 @@ public:
         const QSizeF paper = document_.paperSize();
         const int column = cell_ % grid_.width();
         const int row = cell_ / grid_.width();
-        const QPointF corner(
-            paper.width() / 2 + (column - grid_.width() / 2.0) * design_.size.width(),
-            paper.height() / 2 + (row - grid_.height() / 2.0) * design_.size.height());
+        const QPointF corner(paper.width() / 2 + (column - grid_.width() / 2.0) * design_.size.width(),
+                             paper.height() / 2 + (row - grid_.height() / 2.0) * design_.size.height());
         document_.pages.back().place(LayOutSection(design_.sections.front(), rec, facts_, Overflow::shrink),
                                      corner);
         cell_ = (cell_ + 1) % (grid_.width() * grid_.height());

@@ -8,7 +8,6 @@
 #include "benchmarks/harness/bench.h"
 #include "host/starter/starter_data.h"
 #include "zebdb/database.h"
-#include "host/starter/starter_data.h"
 #include "zebdb/transaction.h"
 #include "zebitems/module/module.h"
 

@@ -3,7 +3,8 @@
 #include "benchmarks/harness/person.h"
 #include "zebitems/model/item/item_def.h"
 
-/// The starter data's contact types in the database that is open, found by name. Their fields are found by special id.
+/// The starter data's contact types in the database that is open, found by name. Their fields are found by
+/// special id.
 class PeopleTypes {
 public:
     PeopleTypes();

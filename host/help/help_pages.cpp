@@ -1,6 +1,7 @@
 #include "host/help/help_pages.h"
 
 #include <QRegularExpression>
+
 #include <algorithm>
 
 #include "zebprog/core/file.h"
@@ -30,7 +31,7 @@ const std::vector<HelpPage>& HelpPages() {
 
 int FindHelpPage(const ZEBString& key) {
     const auto& pages = HelpPages();
-    const auto page =
-        std::ranges::find_if(pages, [&](const HelpPage& p) { return p.keys.contains(key, Qt::CaseInsensitive); });
+    const auto page = std::ranges::find_if(
+        pages, [&](const HelpPage& p) { return p.keys.contains(key, Qt::CaseInsensitive); });
     return page == pages.end() ? 0 : static_cast<int>(page - pages.begin());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+
 #include <vector>
 
 #include "zebprog/core/text.h"
@@ -15,5 +16,6 @@ struct HelpPage {
 /// The pages of pages.md, the general one first. There, "# Key; Key" starts a page and "## Title" names it.
 const std::vector<HelpPage>& HelpPages();
 
-/// The position of the page for a keyword or panel number, ignoring case; the general page's when none has it.
+/// The position of the page for a keyword or panel number, ignoring case; the general page's when none has
+/// it.
 int FindHelpPage(const ZEBString& key);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+
 #include <map>
 
 #include "host/starter/starter_names.h"
@@ -45,9 +46,12 @@ private:
     void addDesignIcon(AFolder& folder, RecNum number, const Entry& entry);
 
     static constexpr Kind kinds[] = {
-        {"types", "type:", &StarterWriter::makeType},       {"views", "view:", &StarterWriter::makeView},
-        {"reports", "report:", &StarterWriter::makeReport}, {"folders", "folder:", &StarterWriter::makeFolder},
-        {"indexes", "index:", &StarterWriter::makeIndex},   {"records", "record:", &StarterWriter::makeRecord},
+        {"types", "type:", &StarterWriter::makeType},
+        {"views", "view:", &StarterWriter::makeView},
+        {"reports", "report:", &StarterWriter::makeReport},
+        {"folders", "folder:", &StarterWriter::makeFolder},
+        {"indexes", "index:", &StarterWriter::makeIndex},
+        {"records", "record:", &StarterWriter::makeRecord},
     };
 
     StarterNames names_;
@@ -89,8 +93,9 @@ ResultCode StarterWriter::write() {
     if (!Check(!entries_.empty(), "The starter data is built in")) return RC_NOT_FOUND;
     for (RecNum number = 1; number <= entries_.rbegin()->first; ++number) {
         const auto entry = entries_.find(number);
-        const auto rec = entry == entries_.end() ? NewItem(reservedType)
-                                                 : (this->*entry->second.kind->make)(number, entry->second.json);
+        const auto rec = entry == entries_.end()
+                             ? NewItem(reservedType)
+                             : (this->*entry->second.kind->make)(number, entry->second.json);
         if (!rec || !names_.allKnown()) return RC_NOT_FOUND;
         if (const ResultCode result = rec->save(); result != RC_OK) return result;
         if (!Check(rec->recNum == number, "A starter record gets its own number")) return RC_REFUSED;
@@ -139,8 +144,9 @@ void StarterWriter::addIcon(AFolder& folder, const QJsonValue& json) {
     icon.iconFile = json["icon"].toString();
     if (json["template"].toBool()) icon.iconFlags = FOLDER_ICON_TEMPLATE;
     const ZEBInt opens = names_.number(json["opens"]);
-    icon.functionOptions = opens ? ZEBFunctionOptions(viewItemFunction, {.recType = folderType, .recNum = opens})
-                                 : names_.function(json["run"]);
+    icon.functionOptions =
+        opens ? ZEBFunctionOptions(viewItemFunction, {.recType = folderType, .recNum = opens})
+              : names_.function(json["run"]);
 }
 
 void StarterWriter::addDesignIcon(AFolder& folder, RecNum number, const Entry& entry) {
@@ -158,7 +164,8 @@ RecPtr<ZEBItem> StarterWriter::makeIndex(RecNum, const QJsonValue& json) {
     index->name = json["name"].toString();
     index->indexedType = names_.number(json["type"]);
     index->quickList = json["quickList"].toBool();
-    for (const QJsonValue key : json["keys"].toArray()) index->keyFields.addNew()->fieldNum = names_.number(key);
+    for (const QJsonValue key : json["keys"].toArray())
+        index->keyFields.addNew()->fieldNum = names_.number(key);
     return index;
 }
 

@@ -9,9 +9,9 @@ StarterNames::StarterNames() {
     using Names = ZEBFunctionOptions;
 
     for (int value = 0; value <= highestConstant; ++value) {
-        for (const auto nameOf : {Names::getSpecialControlIdName, Names::getSpecialFieldIdName,
-                                  Names::getRequiredItemName, Names::getFunctionIdName, Names::getCommandName,
-                                  Names::searchCommandAsString}) {
+        for (const auto nameOf :
+             {Names::getSpecialControlIdName, Names::getSpecialFieldIdName, Names::getRequiredItemName,
+              Names::getFunctionIdName, Names::getCommandName, Names::searchCommandAsString}) {
             define(nameOf(value, identifier), value);
         }
         define(Names::getControlTypeName(value), value);

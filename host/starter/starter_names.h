@@ -5,7 +5,8 @@
 
 #include "zebitems/model/function/function_options.h"
 
-/// The texts that stand for numbers in the starter data: the system's constants, its records and their fields.
+/// The texts that stand for numbers in the starter data: the system's constants, its records and their
+/// fields.
 class StarterNames {
 public:
     StarterNames();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+
 #include <stdexcept>
 
 namespace {
@@ -25,7 +26,8 @@ Desktop::Desktop() : environment_(QProcessEnvironment::systemEnvironment()) {
     while (!screen_.canReadLine()) {
         if (!screen_.waitForReadyRead(patienceMs)) throw std::runtime_error("Xvfb did not start");
     }
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY", "USER_ID"}) environment_.remove(name);
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "WAYLAND_DISPLAY", "USER_ID"})
+        environment_.remove(name);
     environment_.insert("DISPLAY", ":" + screen_.readLine().trimmed());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
     environment_.insert("HOME", home_.path());
@@ -49,7 +51,8 @@ Desktop::~Desktop() {
     Stop(screen_);
 }
 
-std::unique_ptr<QProcess> Desktop::launch(const QStringList& arguments, const QMap<QString, QString>& changes) {
+std::unique_ptr<QProcess> Desktop::launch(const QStringList& arguments,
+                                          const QMap<QString, QString>& changes) {
     QProcessEnvironment environment = environment_;
     for (const auto& [name, value] : changes.asKeyValueRange()) environment.insert(name, value);
 
@@ -64,14 +67,16 @@ QString Desktop::run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProcessEnvironment(environment_);
     process.start(program, arguments);
-    if (!process.waitForFinished(patienceMs)) throw std::runtime_error(program.toStdString() + " did not finish");
+    if (!process.waitForFinished(patienceMs))
+        throw std::runtime_error(program.toStdString() + " did not finish");
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 void Desktop::waitUntil(const QString& what, const std::function<bool()>& holds) {
     for (const QDeadlineTimer deadline(patienceMs); !holds(); QThread::msleep(pollMs)) {
         if (!deadline.hasExpired()) continue;
-        throw std::runtime_error(("Waited in vain for " + what + "; the active window is " + activeTitle()).toStdString());
+        throw std::runtime_error(
+            ("Waited in vain for " + what + "; the active window is " + activeTitle()).toStdString());
     }
 }
 
@@ -112,8 +117,9 @@ void Desktop::type(const QString& text) {
 }
 
 void Desktop::clickAt(QPoint point, int count) {
-    run("xdotool", {"getactivewindow", "mousemove", "--window", "%1", QString::number(point.x()),
-                    QString::number(point.y()), "click", "--repeat", QString::number(count), "--delay", "20", "1"});
+    run("xdotool",
+        {"getactivewindow", "mousemove", "--window", "%1", QString::number(point.x()),
+         QString::number(point.y()), "click", "--repeat", QString::number(count), "--delay", "20", "1"});
 }
 
 void Desktop::click(QPoint point) {

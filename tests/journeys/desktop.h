@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <functional>
 #include <memory>
 
@@ -19,7 +20,8 @@ public:
     QString dataFolder() const { return home_.filePath(".local/share/tallybox"); }
 
     /// Starts the program. `changes` overrides variables of its environment.
-    std::unique_ptr<QProcess> launch(const QStringList& arguments = {}, const QMap<QString, QString>& changes = {});
+    std::unique_ptr<QProcess> launch(const QStringList& arguments = {},
+                                     const QMap<QString, QString>& changes = {});
 
     /// Waits until the window whose whole title fits the regular expression has the keyboard.
     void waitForActive(const QString& title);

@@ -21,7 +21,8 @@ void Write(const QString& fileName, const QByteArray& contents) {
 
 class Starting : public testing::Test {
 protected:
-    void expectRefusal(const QStringList& arguments, const char* reason, const QMap<QString, QString>& changes = {}) {
+    void expectRefusal(const QStringList& arguments, const char* reason,
+                       const QMap<QString, QString>& changes = {}) {
         const auto program = desktop.launch(arguments, changes);
         EXPECT_GT(ExitCodeOf(*program), 0) << reason;
         const QByteArray said = program->readAllStandardError();

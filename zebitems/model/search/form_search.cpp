@@ -52,8 +52,7 @@ void LimitToRecNum(ZEBItemSearch& search, const ZEBString& text) {
     if (text.isEmpty()) return;
     bool isNumber = false;
     search.onlyRecNum = text.toUInt(&isNumber);
-    if (!isNumber)
-        search.addAndFieldMatch(anyType, FIELD_NUM_RECNUM, SearchOp::Equal, "0", true);
+    if (!isNumber) search.addAndFieldMatch(anyType, FIELD_NUM_RECNUM, SearchOp::Equal, "0", true);
 }
 
 }  // namespace

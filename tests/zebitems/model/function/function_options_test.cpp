@@ -8,7 +8,8 @@ TEST(FunctionOptions, AreStoredAsEightLittleEndianWords) {
     const ZEBFunctionOptions options(printReportFunction, {1, 2, 0x7ffffffe, 4, -1, 6, 0x0102});
     ZEBPackBuffer buffer;
     ASSERT_EQ(options.pack(buffer), RC_OK);
-    EXPECT_EQ(buffer.data(), QByteArray::fromHex("0c000000 01000000 02000000 feffff7f 04000000 ffffffff 06000000 02010000"));
+    EXPECT_EQ(buffer.data(),
+              QByteArray::fromHex("0c000000 01000000 02000000 feffff7f 04000000 ffffffff 06000000 02010000"));
 
     buffer.rewind();
     ZEBFunctionOptions read;

@@ -18,7 +18,8 @@ TEST_F(Definitions, RefuseCommandsThatLeadNowhere) {
         EXPECT_FALSE(def.getItem(cmd));
     }
     EXPECT_FALSE(def.getItem(firstItem));
-    for (const auto& rec : {def.getItem(firstOrNewItem), def.getItem(lastOrNewItem), def.getItem(RecNum{0})}) {
+    for (const auto& rec :
+         {def.getItem(firstOrNewItem), def.getItem(lastOrNewItem), def.getItem(RecNum{0})}) {
         EXPECT_EQ(rec->recNum, 0u);
         EXPECT_EQ(rec->recType(), def.type());
     }

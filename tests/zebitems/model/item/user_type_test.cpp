@@ -26,11 +26,18 @@ protected:
 
 TEST_F(UserType, KeepsEveryKindOfValueAndNestedSubRecordsThroughReopeningAndCopying) {
     const ZEBInt step = defineType("Step", {{FIELD_TYPE_STRING}});
-    const ZEBInt part = defineType("Part", {{FIELD_TYPE_STRING}, {.type = FIELD_TYPE_ARRAY, .setting2 = step}});
-    const RecType type = defineType(
-        "Everything", {{FIELD_TYPE_INT}, {FIELD_TYPE_STRING}, {FIELD_TYPE_DATE}, {FIELD_TYPE_MONEY},
-                       {FIELD_TYPE_TIME}, {FIELD_TYPE_NUMBER}, {FIELD_TYPE_DURATION}, {FIELD_TYPE_RECNUM},
-                       {FIELD_TYPE_SUBRECNUM}, {.type = FIELD_TYPE_ARRAY, .setting2 = part}});
+    const ZEBInt part =
+        defineType("Part", {{FIELD_TYPE_STRING}, {.type = FIELD_TYPE_ARRAY, .setting2 = step}});
+    const RecType type = defineType("Everything", {{FIELD_TYPE_INT},
+                                                   {FIELD_TYPE_STRING},
+                                                   {FIELD_TYPE_DATE},
+                                                   {FIELD_TYPE_MONEY},
+                                                   {FIELD_TYPE_TIME},
+                                                   {FIELD_TYPE_NUMBER},
+                                                   {FIELD_TYPE_DURATION},
+                                                   {FIELD_TYPE_RECNUM},
+                                                   {FIELD_TYPE_SUBRECNUM},
+                                                   {.type = FIELD_TYPE_ARRAY, .setting2 = part}});
     const std::initializer_list<ZEBFieldInfo::Value> values = {
         ZEBInt(-7),        ZEBString("Crème brûlée"), ZEBDate(29, 2, 2000), ZEBMoney{12.5}, ZEBTime(0, 5),
         ZEBNumber{-0.125}, ZEBDuration(90),           ZEBInt(70'000),       ZEBInt(2)};
@@ -54,7 +61,8 @@ TEST_F(UserType, KeepsEveryKindOfValueAndNestedSubRecordsThroughReopeningAndCopy
         const auto loaded = FetchItem(number);
         EXPECT_EQ(loaded->recType(), type);
         FieldNum field = 0;
-        for (const auto& value : values) EXPECT_TRUE(loaded->getFieldInfo(++field)->value() == value) << field;
+        for (const auto& value : values)
+            EXPECT_TRUE(loaded->getFieldInfo(++field)->value() == value) << field;
         const ZEBRecArray& parts = *loaded->arrayField(partsField);
         ASSERT_EQ(parts.count(), 2);
         EXPECT_EQ(parts.at(1)->getField(1), "Custard");
@@ -82,7 +90,8 @@ TEST_F(UserType, WalksBothWaysAmongItsOwnRecordsAndSkipsDeletedOnes) {
 }
 
 TEST_F(UserType, OldRecordsSurviveFieldsBeingAddedRetiredRetypedAndDeleted) {
-    const RecType type = defineType("Note", {{FIELD_TYPE_STRING}, {FIELD_TYPE_STRING}, {FIELD_TYPE_STRING}, {FIELD_TYPE_STRING}});
+    const RecType type = defineType(
+        "Note", {{FIELD_TYPE_STRING}, {FIELD_TYPE_STRING}, {FIELD_TYPE_STRING}, {FIELD_TYPE_STRING}});
     const auto before = addRecord(type, {"retired", "retyped", "deleted", "kept"});
 
     changeType(type, [](AItemDefItem& def) {

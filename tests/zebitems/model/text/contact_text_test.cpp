@@ -18,18 +18,25 @@ protected:
         return {{.controlType = CONTROL_TYPE_ENTRY_FIELD, .boundType = type, .boundSpecialId = specialId}};
     }
     static ViewControl choice(int specialId, const QStringList& values) {
-        return {{.controlType = CONTROL_TYPE_COMBOBOX, .boundType = FIELD_TYPE_INT, .boundSpecialId = specialId}, values};
+        return {
+            {.controlType = CONTROL_TYPE_COMBOBOX, .boundType = FIELD_TYPE_INT, .boundSpecialId = specialId},
+            values};
     }
     ViewControl listOf(const ZEBString& name, const std::vector<ViewControl>& controls) {
-        return {{.controlType = CONTROL_TYPE_SUBITEMLIST, .boundType = FIELD_TYPE_ARRAY, .boundSetting2 = addView(0, controls, name)->defNum}};
+        return {{.controlType = CONTROL_TYPE_SUBITEMLIST,
+                 .boundType = FIELD_TYPE_ARRAY,
+                 .boundSetting2 = addView(0, controls, name)->defNum}};
     }
 
     RecPtr<ZEBItem> addAda(const ZEBString& typeName = "Individual") {
         const auto view = addView(
             0,
-            {entry(firstNameFieldId), entry(lastNameFieldId), entry(businessNameFieldId), entry(departmentFieldId), entry(jobTitleFieldId),
+            {entry(firstNameFieldId), entry(lastNameFieldId), entry(businessNameFieldId),
+             entry(departmentFieldId), entry(jobTitleFieldId),
              listOf("Phone", {choice(typeFieldId, phoneKinds), entry(iconTextFieldId), entry(noteFieldId)}),
-             listOf("Address", {choice(addressTypeFieldId, addressKinds), entry(iconTextFieldId), entry(noteFieldId), entry(cityFieldId), entry(addressOptionsFieldId, FIELD_TYPE_INT)}),
+             listOf("Address",
+                    {choice(addressTypeFieldId, addressKinds), entry(iconTextFieldId), entry(noteFieldId),
+                     entry(cityFieldId), entry(addressOptionsFieldId, FIELD_TYPE_INT)}),
              listOf("Code", {choice(0, {"Friend", "Client"})})},
             typeName);
         return addRecord(view->defNum.asRecNum(), {"Ada", "Lovelace", "Engines Ltd", "Research", "Analyst"});
@@ -47,7 +54,8 @@ TEST_F(ContactTexts, EachPseudoFieldGivesItsKindInItsForm) {
     for (const auto& run : runs) {
         EXPECT_EQ(ada->getField(run.brief) + ada->getField(run.note) + ada->getField(run.full - 1), "");
         for (int kind = 1; kind <= run.kinds.size(); ++kind)
-            addSubRecord(*ada, run.array, {ZEBInt(kind), ZEBString("text %1").arg(kind), ZEBString("note %1").arg(kind)});
+            addSubRecord(*ada, run.array,
+                         {ZEBInt(kind), ZEBString("text %1").arg(kind), ZEBString("note %1").arg(kind)});
         constexpr int defaultKind = 3;
         ada->arrayField(run.array)->setDefaultRecNum(defaultKind);
 
@@ -55,7 +63,8 @@ TEST_F(ContactTexts, EachPseudoFieldGivesItsKindInItsForm) {
             const int kind = step == 0 ? defaultKind : step;
             EXPECT_EQ(ada->getField(run.brief - step), ZEBString("text %1").arg(kind));
             EXPECT_EQ(ada->getField(run.note - step), ZEBString("note %1").arg(kind));
-            EXPECT_EQ(ada->getField(run.full - step), run.kinds[kind - 1] + ZEBString(": text %1, note %1").arg(kind));
+            EXPECT_EQ(ada->getField(run.full - step),
+                      run.kinds[kind - 1] + ZEBString(": text %1, note %1").arg(kind));
         }
     }
     addSubRecord(*ada, codesField, {ZEBInt(2)});
@@ -79,7 +88,8 @@ TEST_F(ContactTexts, OtherTypesHaveNoPseudoFields) {
 
 TEST_F(ContactTexts, AnAddressIsALabelWithTheChosenLinesOrOneLine) {
     const auto ada = addAda();
-    ZEBSubRec& address = *addSubRecord(*ada, addressesField, {ZEBInt(2), "Flat 2\r\n12 Square \n", {}, "London"});
+    ZEBSubRec& address =
+        *addSubRecord(*ada, addressesField, {ZEBInt(2), "Flat 2\r\n12 Square \n", {}, "London"});
     EXPECT_EQ(MakeDataStringForAddress(address, nullptr, DataForm::full), "Home: Flat 2, 12 Square, London");
 
     address.setField(2, "12 Square");
@@ -93,7 +103,8 @@ TEST_F(ContactTexts, AnAddressIsALabelWithTheChosenLinesOrOneLine) {
         EXPECT_EQ(MakeAddressText(address), label);
     }
     // A phone has no options field, and so shows what an address without one gets.
-    EXPECT_EQ(MakeAddressText(*addSubRecord(*ada, phonesField, {{}, "1 Lane"})), "Ada Lovelace\nEngines Ltd\n1 Lane");
+    EXPECT_EQ(MakeAddressText(*addSubRecord(*ada, phonesField, {{}, "1 Lane"})),
+              "Ada Lovelace\nEngines Ltd\n1 Lane");
 }
 
 TEST(AddressBlock, MissingPartsLeaveNoStraySeparators) {
@@ -108,14 +119,17 @@ TEST(AddressBlock, MissingPartsLeaveNoStraySeparators) {
 }
 
 TEST_F(ContactTexts, AnActionGivesItsKindMomentStateAndText) {
-    const auto view = addView(0, {choice(typeFieldId, {"Call"}), entry(dateFieldId, FIELD_TYPE_DATE), entry(timeFieldId, FIELD_TYPE_TIME), entry(completedFieldId, FIELD_TYPE_INT), entry(iconTextFieldId)});
+    const auto view = addView(0, {choice(typeFieldId, {"Call"}), entry(dateFieldId, FIELD_TYPE_DATE),
+                                  entry(timeFieldId, FIELD_TYPE_TIME),
+                                  entry(completedFieldId, FIELD_TYPE_INT), entry(iconTextFieldId)});
     const auto line = [&](std::initializer_list<ZEBFieldInfo::Value> values) {
         return MakeDataStringForAction(*addRecord(view->defNum.asRecNum(), values), nullptr, DataForm::brief);
     };
     const ZEBDate day(5, 3, 1998);
     const ZEBTime time(14, 30);
     EXPECT_EQ(line({ZEBInt(1), day}), "Call: " + day.text() + ", Incomplete");
-    EXPECT_EQ(line({ZEBInt(1), day, time, ZEBInt(1), "Thank her"}), "Call: " + day.text() + " " + time.text() + ", Completed, Thank her");
+    EXPECT_EQ(line({ZEBInt(1), day, time, ZEBInt(1), "Thank her"}),
+              "Call: " + day.text() + " " + time.text() + ", Completed, Thank her");
 }
 
 }  // namespace

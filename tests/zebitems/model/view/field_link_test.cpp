@@ -12,12 +12,17 @@ using testing::ElementsAre;
 class FieldLink : public DataTest {
 protected:
     static ControlSettings entry(const ZEBString& name, FieldNum fieldNum = 0) {
-        return {.controlType = CONTROL_TYPE_ENTRY_FIELD, .name = name, .fieldNum = fieldNum, .boundType = FIELD_TYPE_STRING};
+        return {.controlType = CONTROL_TYPE_ENTRY_FIELD,
+                .name = name,
+                .fieldNum = fieldNum,
+                .boundType = FIELD_TYPE_STRING};
     }
 
     RecPtr<AItemViewItem> addRecipeView() { return addView(0, {{entry("Dish")}, {entry("Cook")}}, "Recipe"); }
 
-    static const ZEBItemDef& typeOf(const AItemViewItem& view) { return *ZEBItemDef::find(view.defNum.asRecNum()); }
+    static const ZEBItemDef& typeOf(const AItemViewItem& view) {
+        return *ZEBItemDef::find(view.defNum.asRecNum());
+    }
 
     /// The names of the type's fields, a retired one in brackets.
     static std::vector<ZEBString> fieldsOf(const AItemViewItem& view) {
@@ -36,20 +41,25 @@ protected:
 
 TEST_F(FieldLink, ANewViewMakesATypeWithAFieldForEachControlThatHoldsData) {
     const auto box = [](int bit) {
-        return ControlSettings{.controlType = CONTROL_TYPE_CHECKBOX, .name = "Diet", .linkedType = bit, .boundType = FIELD_TYPE_INT};
+        return ControlSettings{.controlType = CONTROL_TYPE_CHECKBOX,
+                               .name = "Diet",
+                               .linkedType = bit,
+                               .boundType = FIELD_TYPE_INT};
     };
-    const RecNum number = addView(0,
-                                  {{entry("Dish", 9)},
-                                   {{.controlType = CONTROL_TYPE_TEXT, .fieldNum = 1}},
-                                   {box(1)},
-                                   {{.controlType = CONTROL_TYPE_ENTRY_FIELD, .name = "Untyped", .boundSpecialId = 131}},
-                                   {box(2)},
-                                   {{.controlType = CONTROL_TYPE_CHECKBOX, .listSource = 1}},
-                                   {{.controlType = CONTROL_TYPE_CHECKBOX, .specialControlId = showOnCalendarControlId}},
-                                   {{.controlType = CONTROL_TYPE_CHECKBOX, .fieldNum = FIELD_NUM_STATUS, .linkedType = 4}},
-                                   {{.controlType = CONTROL_TYPE_ITEM_SELECTLIST}},
-                                   {entry("Phone", -10)}},
-                                  "Recipe")->recNum;
+    const RecNum number =
+        addView(0,
+                {{entry("Dish", 9)},
+                 {{.controlType = CONTROL_TYPE_TEXT, .fieldNum = 1}},
+                 {box(1)},
+                 {{.controlType = CONTROL_TYPE_ENTRY_FIELD, .name = "Untyped", .boundSpecialId = 131}},
+                 {box(2)},
+                 {{.controlType = CONTROL_TYPE_CHECKBOX, .listSource = 1}},
+                 {{.controlType = CONTROL_TYPE_CHECKBOX, .specialControlId = showOnCalendarControlId}},
+                 {{.controlType = CONTROL_TYPE_CHECKBOX, .fieldNum = FIELD_NUM_STATUS, .linkedType = 4}},
+                 {{.controlType = CONTROL_TYPE_ITEM_SELECTLIST}},
+                 {entry("Phone", -10)}},
+                "Recipe")
+            ->recNum;
     reopen();
 
     const auto view = FetchItem<AItemViewItem>(number);

@@ -28,7 +28,8 @@ TEST_F(Views, AreStoredInUnitsWithEntryFieldsInsetByTheirFrame) {
     ZEBSystemInfo::setScaleFactors(2, 0.5);
     const QRect rect(-20, 30, 108, 28);
     const auto view = addView(0, {{{CONTROL_TYPE_TEXT, {}, rect}}, {{CONTROL_TYPE_ENTRY_FIELD, {}, rect}}});
-    EXPECT_THAT(StoredRects(view->recNum), testing::ElementsAre(QRect(-10, 60, 54, 56), QRect(-8, 68, 50, 40)));
+    EXPECT_THAT(StoredRects(view->recNum),
+                testing::ElementsAre(QRect(-10, 60, 54, 56), QRect(-8, 68, 50, 40)));
 
     ZEBSystemInfo::setScaleFactors(1, 1);
     const auto elsewhere = FetchView(view->recNum);
@@ -39,7 +40,8 @@ TEST_F(Views, AreStoredInUnitsWithEntryFieldsInsetByTheirFrame) {
 
 TEST_F(Views, SavingMovesNothingInMemoryOrOnDisk) {
     std::vector<ViewControl> controls;
-    for (int n = -20; n < 20; ++n) controls.push_back({{CONTROL_TYPE_SEARCH_FIELD, {}, QRect(n, n, n + 50, n + 50)}});
+    for (int n = -20; n < 20; ++n)
+        controls.push_back({{CONTROL_TYPE_SEARCH_FIELD, {}, QRect(n, n, n + 50, n + 50)}});
     ZEBSystemInfo::setScaleFactors(1, 1);
     const RecNum number = addView(0, controls)->recNum;
     const auto stored = StoredRects(number);
@@ -70,7 +72,9 @@ TEST_F(Views, GetANameWhenTheyHaveNone) {
 
 TEST_F(Views, AControlKeepsItsFunctionListsAndColumns) {
     const ZEBInt phone = defineType("Phone", {{FIELD_TYPE_STRING, "Kind"}, {FIELD_TYPE_STRING, "Number"}});
-    auto view = addView(0, {{{.controlType = CONTROL_TYPE_SUBITEMLIST, .boundType = FIELD_TYPE_ARRAY, .boundSetting2 = phone}, {"number", "1", "Colour"}}});
+    auto view = addView(
+        0, {{{.controlType = CONTROL_TYPE_SUBITEMLIST, .boundType = FIELD_TYPE_ARRAY, .boundSetting2 = phone},
+             {"number", "1", "Colour"}}});
     const ZEBFunctionOptions function(findItemFunction, {.recType = phone, .additionalInfo2 = -1});
     view->controls.at(1)->functionOptions = function;
     view->controls.at(1)->columns.addNew()->heading = "Who";
@@ -89,11 +93,15 @@ TEST_F(Views, APointOfAReportShowsTheTypeOfItsSection) {
     const auto report = NewItem<AReportItem>(reportType);
     report->options = 100;
     EXPECT_FALSE(report->setSubItem(firstItem, {}));
-    report->setSubItem(newItem, {.controlType = CONTROL_TYPE_SECTIONBOX, .rect = {10, 10, 20, 20}, .sectionDefaultType = 200});
+    report->setSubItem(
+        newItem,
+        {.controlType = CONTROL_TYPE_SECTIONBOX, .rect = {10, 10, 20, 20}, .sectionDefaultType = 200});
     report->setSubItem(newItem, {.controlType = CONTROL_TYPE_SECTIONBOX, .rect = {10, 50, 20, 20}});
 
-    const std::pair<QPoint, RecType> cases[] = {{{10, 10}, 200}, {{29, 29}, 200}, {{30, 20}, 100}, {{20, 30}, 100}, {{20, 60}, 100}};
-    for (const auto& [point, type] : cases) EXPECT_EQ(report->findDefaultRecTypeForPointInSection(point), type);
+    const std::pair<QPoint, RecType> cases[] = {
+        {{10, 10}, 200}, {{29, 29}, 200}, {{30, 20}, 100}, {{20, 30}, 100}, {{20, 60}, 100}};
+    for (const auto& [point, type] : cases)
+        EXPECT_EQ(report->findDefaultRecTypeForPointInSection(point), type);
 }
 
 }  // namespace

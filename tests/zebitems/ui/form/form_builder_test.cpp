@@ -120,9 +120,9 @@ TEST_F(FormBuilder, NumbersItsControlsAndFindsThem) {
 
 TEST_F(FormBuilder, TabVisitsEachControlAndThenItsButton) {
     const RecType phone = defineForm("Phone", {entry("Number")});
-    const auto window = open(*NewItem(defineForm(
-        "Card", {entry("Name"), make(CONTROL_TYPE_CUSTOM_MLE, "Person"), make(CONTROL_TYPE_TEXT, "Text"),
-                 arrayControl("Phones", phone), entry("Note")})));
+    const auto window = open(*NewItem(
+        defineForm("Card", {entry("Name"), make(CONTROL_TYPE_CUSTOM_MLE, "Person"),
+                            make(CONTROL_TYPE_TEXT, "Text"), arrayControl("Phones", phone), entry("Note")})));
     ControlAt(*window, 1).setFocus();
     const QWidget* stops[] = {&ButtonOf(ControlAt(*window, 2)), &ControlAt(*window, 4),
                               &ButtonOf(ControlAt(*window, 4)), &ControlAt(*window, 5)};
