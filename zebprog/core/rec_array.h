@@ -95,6 +95,9 @@ public:
 
     ResultCode pack(ZEBPackBuffer& buffer) const;
     [[nodiscard]] ResultCode unpack(ZEBPackBuffer& buffer);
+    /// Moves the buffer past a packed array without reading its sub-records. RC_DAMAGED, and the buffer
+    /// left where it was, when there is no whole array there.
+    [[nodiscard]] static ResultCode skipPacked(ZEBPackBuffer& buffer);
 
 protected:
     const std::vector<RecPtr<ZEBSubRec>>& items() const { return items_; }

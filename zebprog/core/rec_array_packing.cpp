@@ -79,6 +79,17 @@ ResultCode ZEBRecArray::unpack(ZEBPackBuffer& buffer) {
     return RC_OK;
 }
 
+ResultCode ZEBRecArray::skipPacked(ZEBPackBuffer& buffer) {
+    PackedReader reader(buffer);
+    reader.count();
+    const RecNum next = reader.count();
+    reader.count();
+    reader.sized();
+    if (!reader.ok() || next == 0) return RC_DAMAGED;
+    reader.finish(buffer);
+    return RC_OK;
+}
+
 ResultCode ZEBRecArray::unpackItems(ZEBSubRecDef& def, QByteArrayView bytes) {
     constexpr int usualCount = 4;
     if (isNestedTooDeep() || !def.prototype().isSubRec()) return RC_DAMAGED;

@@ -46,7 +46,9 @@ ResultCode ZEBItem::pack(ZEBPackBuffer& buffer) const {
 }
 
 ResultCode ZEBItem::unpack(ZEBPackBuffer& buffer) {
-    const ResultCode result = GlobalUnpackLinkList ? linkList.unpack(buffer) : RC_OK;
+    // The stored links come first whatever the flag says, so they are passed over when they are not wanted.
+    const ResultCode result =
+        GlobalUnpackLinkList ? linkList.unpack(buffer) : ZEBRecArray::skipPacked(buffer);
     return result == RC_OK ? ZEBVDbRec::unpack(buffer) : result;
 }
 

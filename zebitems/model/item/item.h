@@ -5,8 +5,8 @@
 
 class ZEBItemDef;
 
-/// While false, unpacking an item leaves its link list alone and expects none in the buffer. Each thread has
-/// its own, so that loading a definition on one does not disturb another.
+/// While false, unpacking an item reads past the stored links and leaves the object's link list as it was.
+/// Each thread has its own, so that loading a definition on one does not disturb another.
 extern thread_local bool GlobalUnpackLinkList;
 
 /// A database record with links: the class of every user-defined type, and the base of the system's own.

@@ -31,6 +31,23 @@ TEST_F(Links, RemoveAddRemoveLeavesNoLink) {
     EXPECT_THAT(linksOf(b), IsEmpty());
 }
 
+TEST_F(Links, WithoutUnpackingLinksARecordStillLoadsWholeAndKeepsTheLinksInMemory) {
+    link(a, b);
+    const auto original = stored(a);
+    original->setField(1, "kept");
+    ASSERT_EQ(original->save(), RC_OK);
+
+    const auto item = stored(c);
+    item->addLink(b);
+    GlobalUnpackLinkList = false;
+    const ResultCode loaded = item->load(a);
+    GlobalUnpackLinkList = true;
+    ASSERT_EQ(loaded, RC_OK);
+    EXPECT_EQ(item->getField(1), "kept");
+    EXPECT_FALSE(item->isDeleted());
+    EXPECT_THAT(linksOf(*item), ElementsAre(b));
+}
+
 TEST_F(Links, WalksFilterByTypeAndReportARecordThatIsGone) {
     const RecType taskType = defineType("Task", {});
     const RecNum task = addRecord(taskType)->recNum;
