@@ -33,12 +33,12 @@ Def* Register(std::unique_ptr<Def> def) {
 
 }  // namespace
 
-ZEBItemDef* ConstructGeneralItemDef(ZEBModule* module, RecType type, ZEBDb* db) {
-    return ConstructMasterItemDef(module, type, db);
+ZEBItemDef* ConstructGeneralItemDef(ZEBModule* module, RecType type, ZEBDb* db, int noIndexControl) {
+    return ConstructMasterItemDef(module, type, db, noIndexControl);
 }
 
-ZEBItemDef* ConstructMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db) {
-    return Register(MakeMasterItemDef(module, type, db));
+ZEBItemDef* ConstructMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db, int noIndexControl) {
+    return Register(MakeMasterItemDef(module, type, db, noIndexControl));
 }
 
 ZEBItemDef* ConstructItemViewItemDef(ZEBModule* module, RecType type, ZEBDb* db) {

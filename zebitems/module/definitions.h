@@ -11,8 +11,10 @@
 // no database opens "item.db" in the data folder, and the others then share its db().
 
 /// Fetches records of every type.
-ZEBItemDef* ConstructGeneralItemDef(ZEBModule* module, RecType type, ZEBDb* db);
-ZEBItemDef* ConstructMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db);
+/// With `noIndexControl` set, a database that the definition opens is not checked or indexed yet: the host
+/// runs IndexControl() on it before fetching.
+ZEBItemDef* ConstructGeneralItemDef(ZEBModule* module, RecType type, ZEBDb* db, int noIndexControl = 0);
+ZEBItemDef* ConstructMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db, int noIndexControl = 0);
 ZEBItemDef* ConstructItemViewItemDef(ZEBModule* module, RecType type, ZEBDb* db);
 ZEBItemDef* ConstructFolderItemDef(ZEBModule* module, RecType type, ZEBDb* db);
 ZEBItemDef* ConstructReservedItemDef(ZEBModule* module, RecType type, ZEBDb* db);

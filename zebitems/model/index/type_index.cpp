@@ -25,7 +25,7 @@ RecType TypeOf(const KeyRange* range) {
 
 }  // namespace
 
-ResultCode AddItemTypeIndex(ZEBDb& db) {
+ResultCode AddItemTypeIndex(ZEBDb& db, int noIndexControl) {
     INDEX_TAG tag{.id = itemTypeIndexId,
                   .digest = Digest("Item Type"),
                   .flags = INDEX_ALL_TYPES,
@@ -37,7 +37,7 @@ ResultCode AddItemTypeIndex(ZEBDb& db) {
     if (FormatFileName(tag.fileName, indexFileExtension) != RC_OK || tag.fileName == db.fileName())
         tag.fileName += indexFileExtension;
     db.indexes().assign({std::make_shared<INDEX_TAG>(std::move(tag))});
-    return IndexControl(db);
+    return noIndexControl ? RC_OK : IndexControl(db);
 }
 
 KeyRange ItemTypeRange(RecType type) {

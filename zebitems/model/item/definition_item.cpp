@@ -77,7 +77,8 @@ RecPtr<> AReservedItem::newInstance() const {
     return MakeRec<AReservedItem>();
 }
 
-std::unique_ptr<ZEBItemDef> MakeMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db) {
+std::unique_ptr<ZEBItemDef> MakeMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db,
+                                              int noIndexControl) {
     using Rec = AItemDefItem;
     auto def = std::make_unique<ZEBItemDef>(RecDefInfo{.module = module,
                                                        .type = type,
@@ -94,7 +95,7 @@ std::unique_ptr<ZEBItemDef> MakeMasterItemDef(ZEBModule* module, RecType type, Z
     def->setField(Rec::extraField, {FIELD_TYPE_INT}, &Rec::extra);
     def->setElementDef(Rec::fieldDefsField, MakeFieldDefSubItemDef(module));
     def->dataStringFunction = MakeDataStringFromSecondField;
-    def->finishInit();
+    def->finishInit(noIndexControl);
     return def;
 }
 

@@ -62,7 +62,8 @@ public:
 };
 
 // The definitions without their forms, which the module's Construct...Def functions add.
-std::unique_ptr<ZEBItemDef> MakeMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db);
+std::unique_ptr<ZEBItemDef> MakeMasterItemDef(ZEBModule* module, RecType type, ZEBDb* db,
+                                              int noIndexControl = 0);
 std::unique_ptr<ZEBItemDef> MakeReservedItemDef(ZEBModule* module, RecType type, ZEBDb* db);
 
 /// Builds the definition of a user's type from its record, even a deleted one, since records of the type

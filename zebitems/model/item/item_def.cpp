@@ -11,6 +11,7 @@
 #include "zebitems/model/search/item_search.h"
 #include "zebitems/model/text/data_strings.h"
 #include "zebprog/core/messages.h"
+#include "zebprog/core/module.h"
 
 ItemRange::ItemRange(const ZEBItemDef& def, ZEBSearch* search)
     : def_(def),
@@ -50,14 +51,14 @@ RecType ZEBItemDef::getDefType(const ZEBString& name) {
     return FindTypeGivenName(name);
 }
 
-ResultCode ZEBItemDef::finishInit() {
+ResultCode ZEBItemDef::finishInit(int noIndexControl) {
     if (db_) return ZEBRecDef::finishInit();
 
     ownDb_ = std::make_unique<ZEBVDb>(QDir(CurProgram->dataFolder).filePath(dbFileName_),
                                       CurProgram->multiUser ? OpenMode::shared : OpenMode::exclusive);
     db_ = ownDb_.get();
     if (const ResultCode result = ZEBRecDef::finishInit(); result != RC_OK) return result;
-    return db_->openResult() == RC_OK ? AddItemTypeIndex(*db_) : db_->openResult();
+    return db_->openResult() == RC_OK ? AddItemTypeIndex(*db_, noIndexControl) : db_->openResult();
 }
 
 void ZEBItemDef::setRecTypeField(FieldType type) {
@@ -73,7 +74,7 @@ RecPtr<ZEBItem> ZEBItemDef::getItem(ItemCmd cmd, const ZEBRec* current, ZEBSearc
     const auto request = ToDbRequest(static_cast<ItemCmd>(cmd & commandBits), how);
     const bool moves = request && (request->cmd == DB_NEXT || request->cmd == DB_PREV);
     if (!request || (moves && !current)) {
-        ZEBMsg::userMsg("Illegal Cmd");
+        ZEBMsg::userMsg("Illegal Cmd", MsgStyle::warning, module() ? module()->messageOwner() : nullptr);
         return nullptr;
     }
     // A search remembers where its walk stands, so callers cannot share one that the definition keeps.

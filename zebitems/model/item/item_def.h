@@ -53,7 +53,10 @@ public:
     /// The type of the definition with that name, ignoring case, or 0.
     static RecType getDefType(const ZEBString& name);
 
-    ResultCode finishInit() override;
+    ResultCode finishInit() override { return finishInit(0); }
+    /// With `noIndexControl` set, a database that the definition opens gets its item-type index without
+    /// having it checked or built, which is then the caller's job (IndexControl()).
+    ResultCode finishInit(int noIndexControl);
     ZEBDb* db() const { return db_; }
     const ZEBString& dbFileName() const { return dbFileName_; }
 

@@ -4,6 +4,7 @@
 
 #include "tests/support/data_fixture.h"
 #include "zebdb/database.h"
+#include "zebdb/index_control.h"
 #include "zebdb/transaction.h"
 #include "zebitems/module/module.h"
 
@@ -98,6 +99,20 @@ TEST_F(Definitions, LoadWhileTheCallerLeavesLinksAlone) {
     EXPECT_FALSE(std::exchange(GlobalUnpackLinkList, true));
     ASSERT_TRUE(def);
     EXPECT_EQ(def->numFields(), 1);
+}
+
+TEST_F(Definitions, ADatabaseTheyOpenGetsItsTypeIndexBuiltUnlessTheCallerWillDoIt) {
+    for (const int noIndexControl : {0, 1}) {
+        ZEBItemDef def(RecDefInfo{.module = &module, .type = itemDefType, .prototype = MakeRec<ZEBItem>()},
+                       nullptr, ZEBString("other%1.db").arg(noIndexControl));
+        def.setRecTypeField();
+        ASSERT_EQ(def.finishInit(noIndexControl), RC_OK);
+        const IndexTagPtr tag = def.db()->indexes().tags()->front();
+        ASSERT_TRUE(tag);
+        EXPECT_EQ(QFile::exists(tag->fileName), noIndexControl == 0) << noIndexControl;
+        EXPECT_EQ(IndexControl(*def.db()), RC_OK);
+        EXPECT_TRUE(QFile::exists(tag->fileName));
+    }
 }
 
 TEST_F(Definitions, AFieldIsListedByItsNameOrNumberAndItsType) {
