@@ -14,6 +14,11 @@ using RecNum = std::uint32_t;
 /// A record type: the number of the record that defines it.
 using RecType = std::uint32_t;
 
+/// 0 for NaN, which is the only value that differs from itself.
+constexpr double NotNaN(double value) {
+    return value == value ? value : 0.0;  // NOLINT(misc-redundant-expression)
+}
+
 template <class T>
 inline constexpr bool isWholeNumber = std::is_integral_v<T> || std::is_enum_v<T>;
 
@@ -41,9 +46,15 @@ private:
     std::int32_t value_ = 0;
 };
 
+// Money and numbers never hold NaN: it is set, parsed and unpacked as 0. A NaN compares with nothing, so
+// an index would put it outside every range that a search without one lets it pass.
+
 /// An amount of money, shown with two decimals.
 struct ZEBMoney {
     double value = 0.0;
+
+    constexpr ZEBMoney() = default;
+    constexpr explicit ZEBMoney(double amount) : value(NotNaN(amount)) {}
 
     static std::optional<ZEBMoney> parse(const ZEBString& text);
     ZEBString text() const;
@@ -55,6 +66,9 @@ bool CompareMoney(double a, double b);
 
 struct ZEBNumber {
     double value = 0.0;
+
+    constexpr ZEBNumber() = default;
+    constexpr explicit ZEBNumber(double number) : value(NotNaN(number)) {}
 
     static std::optional<ZEBNumber> parse(const ZEBString& text);
     ZEBString text() const;

@@ -59,8 +59,8 @@ struct ValueUnpacker {
     bool operator()(std::monostate) const { return false; }
     bool operator()(ZEBRec*) const { return false; }
     bool operator()(ZEBInt* value) const { return get<std::int32_t>(*value); }
-    bool operator()(ZEBMoney* value) const { return get<double>(value->value); }
-    bool operator()(ZEBNumber* value) const { return get<double>(value->value); }
+    bool operator()(ZEBMoney* value) const { return getNumber(*value); }
+    bool operator()(ZEBNumber* value) const { return getNumber(*value); }
     bool operator()(ZEBDate* value) const { return getCoded(*value); }
     bool operator()(ZEBTime* value) const { return getCoded(*value); }
     bool operator()(ZEBString* value) const {
@@ -79,6 +79,14 @@ struct ValueUnpacker {
         if (bytes.size() != sizeof number) return false;
         std::memcpy(&number, bytes.data(), sizeof number);
         target = number;
+        return true;
+    }
+    /// A stored NaN reads as 0, as the value type would make it.
+    template <class Value>
+    bool getNumber(Value& target) const {
+        double number = 0;
+        if (!get<double>(number)) return false;
+        target = Value(number);
         return true;
     }
     template <class Coded>

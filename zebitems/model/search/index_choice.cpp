@@ -141,7 +141,7 @@ ResultCode ZEBItemSearch::setBestIndex(ZEBDb* db) {
 
 ResultCode ZEBItemSearch::setBestIndex(RecType type, FieldNum field, const ZEBString& startText,
                                        const ZEBString& stopText, ZEBDb* db) {
-    if (field == 0) return RC_OK;
+    if (field == 0) return ResultCode{itemType != anyType};
     const ZEBItemDef* def = ZEBItemDef::find(type);
     if (!Check(def, "RecDef != NULL")) return RC_NOT_FOUND;
     dropIndexChoice();

@@ -65,13 +65,17 @@ public:
 
     /// Chooses the index and its range from the criteria. A null `db` is the item database.
     ResultCode setBestIndex(ZEBDb* db = nullptr);
-    /// Chooses the first index of `type` that starts with `field`, from `startText` to `stopText`.
+    /// Chooses the first index of `type` that starts with `field`, from `startText` to `stopText`. With
+    /// field 0 it changes nothing, and answers 1 when the search has an item type, else 0.
     ResultCode setBestIndex(RecType type, FieldNum field, const ZEBString& startText,
                             const ZEBString& stopText, ZEBDb* db = nullptr);
     /// Takes the range of the user's index `indexNum` from the AND conditions.
     ResultCode setStartAndStopKeysForIndex(ZEBDb* db = nullptr);
 
     WalkPlan planWalk(ZEBDb& db) const override;
+    /// With merged indexes, a record of a type that none of them holds is passed over and answers RC_OK;
+    /// RC_REFUSED means that an index of its type could not place it.
+    ResultCode setCurIndexEntryFromRec(const ZEBRec& rec) override;
 
 private:
     ZEBItemSearch(const ZEBItemSearch& other);

@@ -63,3 +63,10 @@ WalkPlan ZEBItemSearch::planWalk(ZEBDb& db) const {
     }
     return plan;
 }
+
+ResultCode ZEBItemSearch::setCurIndexEntryFromRec(const ZEBRec& rec) {
+    const ResultCode result = ZEBDbSearch::setCurIndexEntryFromRec(rec);
+    const auto holdsIt = [&](const MergedIndex& index) { return index.itemType == rec.recType(); };
+    if (result == RC_REFUSED && !merged.empty() && std::ranges::none_of(merged, holdsIt)) return RC_OK;
+    return result;
+}

@@ -1,4 +1,9 @@
+#include <QFile>
+
+#include <limits>
+
 #include "tests/zebitems/model/index/people_fixture.h"
+#include "zebdb/storage/db_file.h"
 
 namespace {
 
@@ -89,7 +94,7 @@ TEST_F(IndexChoice, OrConditionsWalkTheirOwnRangesTogetherInKeyOrder) {
                 ElementsAre(both, firstOnly));
 
     EXPECT_EQ(search->setCurIndexEntryFromRec(*FetchItem(dale)), RC_OK);
-    EXPECT_EQ(search->setCurIndexEntryFromRec(*FetchItem(mainFolderNum)), RC_REFUSED);
+    EXPECT_EQ(search->setCurIndexEntryFromRec(*FetchItem(mainFolderNum)), RC_OK);
     EXPECT_TRUE(search->isSameSearch(search->clone().get()));
     EXPECT_FALSE(
         search->isSameSearch(choose({}, {{lastField, StartsWith, "d"}, {firstField, Equal, "al"}}).get()));
@@ -123,6 +128,57 @@ TEST_F(IndexChoice, AConditionOnASubRecordTypeStillFindsTheOwners) {
     EXPECT_THAT(Walked(*choose({}, {{lastField, Equal, "Ng"}})), ElementsAre(family->recNum, single));
 }
 
+TEST_F(IndexChoice, AnAmountOrNumberThatIsNoNumberIsZeroAndAnIndexFindsItAsAWalkWithoutOneDoes) {
+    const RecType type = defineType("Measure", {{FIELD_TYPE_NUMBER, "Size"}, {FIELD_TYPE_MONEY, "Price"}});
+    AddIndex("size", type, {1});
+    AddIndex("price", type, {2});
+    constexpr double noNumber = std::numeric_limits<double>::quiet_NaN();
+    const RecNum setAsNoNumber = addRecord(type, {ZEBNumber{noNumber}, ZEBMoney{noNumber}})->recNum;
+    const RecNum storedAsNoNumber = addRecord(type, {ZEBNumber{1.5}, ZEBMoney{1.5}})->recNum;
+    const RecNum nine = addRecord(type, {ZEBNumber{9.0}, ZEBMoney{9.0}})->recNum;
+    // As another program or a damaged file could leave it: 1.5 becomes a NaN in both fields.
+    Connection& sql = ItemDb()->file().thread().sql;
+    QByteArray packed;
+    {
+        Query stored = sql.query("SELECT packed FROM records WHERE num = ?", storedAsNoNumber);
+        ASSERT_TRUE(stored.next());
+        packed = stored.bytes(0).toByteArray();
+    }
+    const QByteArray oneAndAHalf = QByteArray::fromHex("000000000000f83f");
+    ASSERT_EQ(packed.count(oneAndAHalf), 2);
+    sql.run("UPDATE records SET packed = ? WHERE num = ?",
+            QByteArrayView(packed.replace(oneAndAHalf, QByteArray::fromHex("000000000000f87f"))),
+            storedAsNoNumber);
+    for (const char* file : {"size.dbi", "price.dbi"}) QFile::remove(folder.filePath(file));
+    reopen();
+    EXPECT_EQ(FetchItem(setAsNoNumber)->getField(1), "0");
+    EXPECT_EQ(FetchItem(storedAsNoNumber)->getField(2), "0.00");
+
+    const struct {
+        SearchOp op;
+        const char* value;
+        RecNums expected;
+    } cases[] = {
+        {Greater, "-5", {setAsNoNumber, storedAsNoNumber, nine}},
+        {GreaterOrEqual, "-0.01", {setAsNoNumber, storedAsNoNumber, nine}},
+        {Less, "5", {setAsNoNumber, storedAsNoNumber}},
+        {LessOrEqual, "0.01", {setAsNoNumber, storedAsNoNumber}},
+        {Greater, "1", {nine}},
+    };
+    for (const FieldNum field : {1, 2}) {
+        for (const auto& [op, value, expected] : cases) {
+            ZEBItemSearch unindexed(0, type);
+            unindexed.addAndFieldMatch(type, field, op, value);
+            ZEBItemSearch indexed(0, type);
+            indexed.addAndFieldMatch(type, field, op, value);
+            indexed.setBestIndex();
+            EXPECT_GT(indexed.indexNum, itemTypeIndexNum) << field << " " << value;
+            EXPECT_EQ(Walked(unindexed), expected) << field << " " << value;
+            EXPECT_EQ(Walked(indexed), expected) << field << " " << value;
+        }
+    }
+}
+
 TEST_F(IndexChoice, ANamedFieldIsWalkedFromAStartTextToEverythingThatBeginsWithAStopText) {
     addPerson("", "Ber");
     const RecNum bert = addPerson("", "bert");
@@ -135,6 +191,11 @@ TEST_F(IndexChoice, ANamedFieldIsWalkedFromAStartTextToEverythingThatBeginsWithA
 
     search.setBestIndex(personType, FIELD_NUM_RECNUM, "1", "2");
     EXPECT_EQ(search.indexNum, itemTypeIndexNum);
+
+    search.setBestIndex(personType, firstField, "Bert", "car");
+    EXPECT_EQ(search.setBestIndex(personType, 0, "Bert", "car"), 1);
+    EXPECT_EQ(search.indexNum, byFirst);
+    EXPECT_EQ(ZEBItemSearch().setBestIndex(personType, 0, "Bert", "car"), RC_OK);
 }
 
 }  // namespace
