@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <map>
 
 #include "zebdb/database.h"
 #include "zebdb/index_control.h"
@@ -15,6 +16,29 @@
 #include "zebprog/core/messages.h"
 
 namespace {
+
+using Objections = std::map<RecNum, ZEBString>;
+
+/// What the user has been told of each database's refused definitions. Used on the user-interface thread.
+std::map<const ZEBDb*, Objections>& ToldObjections() {
+    static std::map<const ZEBDb*, Objections> told;
+    return told;
+}
+
+/// Registers the definitions and tells the user of each refusal that `told` does not hold already.
+ResultCode OpenIndexes(ZEBDb* db, const Objections& told) {
+    if (!db) db = ItemDb();
+    if (!Check(db, "ItemDb != NULL")) return RC_NOT_OPEN;
+    Objections objections = RegisterItemIndexes(*db);
+    for (const auto& [recNum, objection] : objections) {
+        const auto earlier = told.find(recNum);
+        if (earlier == told.end() || earlier->second != objection) ZEBMsg::userMsg(objection);
+    }
+    ToldObjections()[db] = std::move(objections);
+    FollowIndexDefinitions(*db);
+    IndexControl(*db);
+    return RC_OK;
+}
 
 IndexTagPtr FindTag(ZEBDb& db, RecNum recNum) {
     return db.indexes().at(FindIndexNumGivenRecNum(&db, recNum));
@@ -101,16 +125,12 @@ std::unique_ptr<ZEBSubItemDef> MakeIndexFieldSubItemDef(ZEBModule* module, RecTy
 }
 
 ResultCode OpenItemIndexes(ZEBDb* db) {
-    if (!db) db = ItemDb();
-    if (!Check(db, "ItemDb != NULL")) return RC_NOT_OPEN;
-    for (const auto& [recNum, objection] : RegisterItemIndexes(*db)) ZEBMsg::userMsg(objection);
-    FollowIndexDefinitions(*db);
-    IndexControl(*db);
-    return RC_OK;
+    return OpenIndexes(db, {});
 }
 
 ResultCode OpenNewItemIndexes(ZEBDb* db) {
-    return OpenItemIndexes(db);
+    const auto told = ToldObjections().find(db ? db : ItemDb());
+    return OpenIndexes(db, told == ToldObjections().end() ? Objections{} : Objections(told->second));
 }
 
 int FindIndexNumGivenRecNum(ZEBDb* db, RecNum recNum) {

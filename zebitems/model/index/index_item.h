@@ -47,7 +47,8 @@ std::unique_ptr<ZEBSubItemDef> MakeIndexFieldSubItemDef(ZEBModule* module, RecTy
 /// Registers every stored index and opens them, rebuilding those that need it. An index that cannot be
 /// opened is reported, and the others still open. A null `db` is the item database.
 ResultCode OpenItemIndexes(ZEBDb* db);
-/// The same for definitions that were stored, changed or deleted since, such as by another process.
+/// The same for definitions that were stored, changed or deleted since, such as by another process. A
+/// definition refused as before is not reported again.
 ResultCode OpenNewItemIndexes(ZEBDb* db = nullptr);
 
 /// The number of the index that record `recNum` defines, or 0. Record 1 stands for the item-type index.

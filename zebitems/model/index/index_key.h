@@ -18,6 +18,9 @@ class AIndexTagInfo : public IndexTagInfo {
 public:
     std::vector<KeyField> keyFields;
 
+    /// The module's part of a quick list's upkeep: the line's text for a record of the index's type. The
+    /// database library keeps the lines themselves, one per record, because it alone knows which saves
+    /// commit, and writes the file once per transaction; so no partial text is ever written back.
     ZEBString quickListText(const ZEBRec& rec) const override;
 };
 

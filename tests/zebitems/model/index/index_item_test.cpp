@@ -89,9 +89,19 @@ TEST_F(IndexDefinitions, ABadNameIsRefusedAndTheOtherIndexesStillOpen) {
     reopen();
     EXPECT_EQ(ItemDb()->indexes().numIndexes(), 3);
     EXPECT_THAT(indexFiles(), ElementsAre("good.dbi", "item.dbi", "taken.dbi"));
+
+    // Opening new definitions tells only of those that the user has not heard of yet.
+    EXPECT_EQ(OpenNewItemIndexes(), RC_OK);
+    ASSERT_EQ(NewIndex("Good", personType, {lastField})->ZEBItem::save(), RC_OK);
+    AddIndex("new", personType, {firstField});
+    messages.expectMessage("belongs to");
+    EXPECT_EQ(OpenNewItemIndexes(), RC_OK);
+    EXPECT_EQ(ItemDb()->indexes().numIndexes(), 4);
 }
 
-TEST_F(IndexDefinitions, The101stIsRefused) {
+TEST_F(IndexDefinitions, The101stIsRefusedWhenSavedAndWhenOpened) {
+    const RecNum old = addPerson("", "", 80);
+    const RecNum young = addPerson("", "", 5);
     ZEBTransaction transaction(*ItemDb());
     for (int number = 2; number <= MAX_INDEXES; ++number)
         ASSERT_EQ(AddIndex(ZEBString::number(number), personType, {ageField}), number);
@@ -99,6 +109,14 @@ TEST_F(IndexDefinitions, The101stIsRefused) {
     messages.expectMessage("at most 100 indexes");
     EXPECT_EQ(NewIndex("more", personType, {ageField})->save(), RC_REFUSED);
     EXPECT_EQ(FindIndexItemGivenName("100")->save(), RC_OK);
+
+    // As if something other than this program had stored it.
+    ASSERT_EQ(NewIndex("more", personType, {lastField})->ZEBItem::save(), RC_OK);
+    messages.expectMessage("at most 100 indexes");
+    reopen();
+    EXPECT_EQ(ItemDb()->indexes().numIndexes(), MAX_INDEXES);
+    EXPECT_EQ(FindIndexNumGivenRecNum(nullptr, FindIndexItemGivenName("100")->recNum), MAX_INDEXES);
+    EXPECT_THAT(Walked(MAX_INDEXES, personType), ElementsAre(young, old));
 }
 
 TEST_F(IndexDefinitions, AreRebuiltAtTheStartOnlyWhenTheirFileIsErasedOrGarbled) {

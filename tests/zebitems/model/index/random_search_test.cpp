@@ -125,6 +125,35 @@ protected:
                });
     }
 
+    /// Whether a value can start and stop a walk: a text by what comes before its first wildcard.
+    static bool bounds(const ZEBFieldInfo& value) {
+        const auto* text = value.as<ZEBString>();
+        if (!text) return value.isDataSet();
+        const auto wildcard =
+            std::ranges::find_if(*text, [](QChar c) { return ZEBString("*?\\").contains(c); });
+        return wildcard != text->begin();
+    }
+
+    bool templateBoundsAnIndex(const ZEBItemSearch& search) const {
+        if (!search.templateRec || !search.andList.empty() || !search.orList.empty()) return false;
+        const ZEBRec& pattern = *search.templateRec;
+        return std::ranges::any_of(indexes, [&](const Index& index) {
+            return index.type == pattern.recType() && bounds(*pattern.getFieldInfo(index.fields.front()));
+        });
+    }
+
+    /// Every OR condition has a value and an index on just its field, and their fields are of one type.
+    bool alternativesBoundMergedIndexes(const ZEBItemSearch& search) const {
+        if (search.templateRec || search.orList.empty()) return false;
+        const FieldType type = search.orList.front().type();
+        return std::ranges::all_of(search.orList, [&](const ZEBFieldMatch& match) {
+            const auto onItsField = [&](const Index& index) {
+                return index.type == match.itemType && index.fields == std::vector{match.fieldNum};
+            };
+            return match.type() == type && bounds(match) && std::ranges::any_of(indexes, onItsField);
+        });
+    }
+
     struct Index {
         RecType type;
         std::vector<FieldNum> fields;
@@ -150,6 +179,8 @@ TEST_P(RandomSearches, AnIndexNeverChangesTheResults) {
 
     int indexedFinds = 0;
     int mergedFinds = 0;
+    int templateChoices = 0;
+    int mergedChoices = 0;
     for (int round = 0; round < 300; ++round) {
         if (round % 20 == 0) changeRecords(10);
         const auto search = anySearch();
@@ -161,9 +192,15 @@ TEST_P(RandomSearches, AnIndexNeverChangesTheResults) {
         }
 
         search->setBestIndex();
-        if (boundsAnIndex(*search)) {
+        if (boundsAnIndex(*search) || templateBoundsAnIndex(*search)) {
             EXPECT_GT(search->indexNum, itemTypeIndexNum) << "round " << round;
         }
+        if (alternativesBoundMergedIndexes(*search)) {
+            EXPECT_EQ(search->merged.size(), search->orList.size()) << "round " << round;
+            EXPECT_GT(search->indexNum, itemTypeIndexNum) << "round " << round;
+            ++mergedChoices;
+        }
+        templateChoices += templateBoundsAnIndex(*search);
         RecNums forwards = Walked(*search);
         const RecNums backwards = Walked(*search, lastItem);
         ASSERT_EQ(forwards, RecNums(backwards.rbegin(), backwards.rend())) << "round " << round;
@@ -180,6 +217,9 @@ TEST_P(RandomSearches, AnIndexNeverChangesTheResults) {
     }
     EXPECT_GT(indexedFinds, 50);
     EXPECT_GT(mergedFinds, 3);
+    // The rules above were put to the test.
+    EXPECT_GT(templateChoices, 5);
+    EXPECT_GT(mergedChoices, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSearches, testing::Range(1U, 4U));
