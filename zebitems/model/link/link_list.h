@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 #include <optional>
 
@@ -7,6 +9,7 @@
 
 class ZEBItem;
 class ZEBModule;
+class ZEBTransaction;
 
 /// One link, kept in the record that it leads from.
 class ZEBLinkSubItem : public ZEBSubRec {
@@ -52,6 +55,11 @@ public:
     /// The first linked record of `type`, or null. A link whose record cannot be loaded is reported to the
     /// user and skipped.
     RecPtr<ZEBItem> findLinkedRecGivenRecType(RecType type) const;
+
+    /// Adds and removes the back links in the partners of the owner item, which `transaction` has just
+    /// written; ZEBItem::save() calls it. Partners are saved in silence: the answer is what the user must
+    /// hear of those that were left as they were.
+    QStringList saveLinks(ZEBTransaction& transaction);
 
     /// Gives the record that an open item window shows under a number, or null, so that a partner is changed
     /// in place. Asked on the user-interface thread only.

@@ -10,6 +10,7 @@
 #include "zebitems/model/item/required_items.h"
 #include "zebitems/model/link/back_links.h"
 #include "zebprog/core/background_thread.h"
+#include "zebprog/core/check.h"
 #include "zebprog/core/messages.h"
 
 namespace {
@@ -56,7 +57,9 @@ RecPtr<ZEBItem> LoadPartner(RecNum number) {
 void LinkSave::saveLinks(ZEBTransaction& transaction) {
     std::map<RecNum, Links> linksByPartner;
     for (int position = 1; position <= item_.linkList.count(); ++position) {
-        ZEBLinkSubItem& link = *item_.linkList.at(position);
+        ZEBLinkSubItem* found = item_.linkList.at(position);
+        if (!Check(found, "Link != NULL")) continue;
+        ZEBLinkSubItem& link = *found;
         if (BackLinks::isUnsettled(link, item_)) {
             linksByPartner[link.linkedRecNum.asRecNum()].push_back(&link);
         } else if (item_.isDeleted() && !link.isDeleted() && !link.suspendedRelationship) {
@@ -134,6 +137,14 @@ void DropSettledLinks(ZEBItem& item) {
 
 }  // namespace
 
+QStringList ZEBLinkList::saveLinks(ZEBTransaction& transaction) {
+    auto* item = dynamic_cast<ZEBItem*>(ownerRec());
+    if (!Check(item && item->recNum != 0, "parentRec->recNum != 0")) return {};
+    LinkSave links(*item);
+    links.saveLinks(transaction);
+    return links.failures();
+}
+
 ResultCode ZEBItem::save() {
     if (isDeleted() && recNum != 0 && recNum <= reserved56) {
         ZEBMsg::userMsg("This item is part of the program, you can not delete it.");
@@ -144,13 +155,8 @@ ResultCode ZEBItem::save() {
     // The record goes first: a new one needs its number, and a refused one must leave its partners alone.
     ZEBTransaction transaction(*db());
     if (const ResultCode result = ZEBVDbRec::save(); result != RC_OK) return result;
-    QStringList failures;
-    {
-        LinkSave links(*this);
-        setChanged(false);
-        links.saveLinks(transaction);
-        failures = links.failures();
-    }
+    setChanged(false);
+    QStringList failures = linkList.saveLinks(transaction);
     // Partners are saved in silence, and one of those saves may have cost the whole transaction.
     if (const ResultCode result = transaction.reportIfLost(); result != RC_OK) return result;
     if (const ResultCode result = WriteSettledLinks(*this); result != RC_OK) return result;

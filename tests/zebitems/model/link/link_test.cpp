@@ -48,6 +48,15 @@ TEST_F(Links, WithoutUnpackingLinksARecordStillLoadsWholeAndKeepsTheLinksInMemor
     EXPECT_THAT(linksOf(*item), ElementsAre(b));
 }
 
+TEST_F(Links, AreSavedOnlyForAStoredItem) {
+    const auto item = NewItem(noteType);
+    item->addLink(a);
+    ZEBTransaction transaction(*ItemDb());
+    messages.expectCheck("parentRec->recNum != 0");
+    EXPECT_TRUE(item->linkList.saveLinks(transaction).isEmpty());
+    EXPECT_THAT(linksOf(a), IsEmpty());
+}
+
 TEST_F(Links, WalksFilterByTypeAndReportARecordThatIsGone) {
     const RecType taskType = defineType("Task", {});
     const RecNum task = addRecord(taskType)->recNum;
