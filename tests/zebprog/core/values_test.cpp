@@ -150,6 +150,7 @@ TEST(Texts, IgnoreCaseBeyondAsciiAndNeverSplitACharacter) {
     EXPECT_EQ(LeftChars(u"a😀b", 2), "a😀");
     EXPECT_EQ(CharCount(u"a😀b"), 3);
     EXPECT_EQ(FormatName("", "Ada", " ", "Lovelace", "Jr."), "Ada Lovelace, Jr.");
+    EXPECT_EQ(FormatName("", "", "", "", "Jr."), "Jr.");
 
     ZEBPackBuffer key;
     ZEBFieldInfo(FIELD_TYPE_STRING, ZEBString("aéé")).packField(key, 5);

@@ -105,6 +105,12 @@ TEST_F(ContactTexts, AnAddressIsALabelWithTheChosenLinesOrOneLine) {
     // A phone has no options field, and so shows what an address without one gets.
     EXPECT_EQ(MakeAddressText(*addSubRecord(*ada, phonesField, {{}, "1 Lane"})),
               "Ada Lovelace\nEngines Ltd\n1 Lane");
+
+    // An address that is a record of its own has no owner to take lines from, whatever it asks for.
+    const auto place = addView(
+        0, {entry(iconTextFieldId), entry(cityFieldId), entry(addressOptionsFieldId, FIELD_TYPE_INT)});
+    EXPECT_EQ(MakeAddressText(*addRecord(place->defNum.asRecNum(), {"1 Lane", "Bath", ZEBInt(0x1e)})),
+              "1 Lane\nBath");
 }
 
 TEST(AddressBlock, MissingPartsLeaveNoStraySeparators) {

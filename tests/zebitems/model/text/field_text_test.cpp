@@ -64,6 +64,18 @@ TEST_F(FieldTexts, AValueListTranslatesBothWaysByItsHandles) {
     for (const auto& [text, stored] : cases)
         EXPECT_EQ(GetInternalValueFromDisplayString(type, 1, text), stored);
     EXPECT_EQ(GetInternalValueFromDisplayString(type, 1, "Medium", FieldText::stored), "Medium");
+
+    // Without values of its own, the list is of its columns, chosen by their numbers.
+    const auto columnsView =
+        addView(0, {{{.controlType = CONTROL_TYPE_COMBOBOX, .boundType = FIELD_TYPE_INT}}});
+    auto& columns = columnsView->controls.at(1)->columns;
+    columns.addNew()->heading = "Name";
+    columns.addNew()->heading = "City";
+    ASSERT_EQ(columnsView->save(), RC_OK);
+    const RecType columnsType = columnsView->defNum.asRecNum();
+    EXPECT_EQ(addRecord(columnsType, {ZEBInt(2)})->getField(1), "City");
+    messages.expectCheck("FieldColumnInfo != NULL");
+    EXPECT_EQ(addRecord(columnsType, {ZEBInt(3)})->getField(1), "3");
 }
 
 TEST_F(FieldTexts, FollowTheViewAsItIsSavedUndoneAndDeleted) {
