@@ -39,7 +39,10 @@ std::vector<Event> ReadEvents(QByteArray quickList) {
 std::vector<Event> FetchEvents(const ZEBItemDef& def) {
     std::vector<Event> events;
     ZEBItemSearch search(itemTypeIndexNum, def.type());
-    for (const auto& rec : def.records(&search)) events.push_back(Event::of(*rec));
+    for (const auto& rec : def.records(&search)) {
+        events.push_back(Event::of(*rec));
+        events.back().isFromDatabase = true;
+    }
     return events;
 }
 
@@ -74,6 +77,14 @@ ZEBCalendarEvent ZEBCalendarEvent::of(const ZEBRec& rec) {
 }
 
 RecPtr<ZEBItem> ZEBCalendarEvent::makeShownRec(ZEBDate occurrence) const {
+    if (isFromDatabase && recNum != 0) {
+        if (auto stored = FetchItem(recNum); stored && isEventRec(*stored)) {
+            if (!CheckEventFields(*stored)) return nullptr;
+            stored->setField(dateField, occurrence);
+            stored->setChanged(false);
+            return stored;
+        }
+    }
     auto rec = newEvent();
     if (!rec) return nullptr;
     if (associatedRecNum) rec->addLink(associatedRecNum, LinkKind::back);

@@ -79,6 +79,8 @@ public:
     ReminderFrequency frequency = ReminderFrequency::never;
     /// Numbers with units, such as "1 day 30 min".
     ZEBString lead;
+    /// Read from its stored record rather than from a quick-list line, which holds only the fields above.
+    bool isFromDatabase = false;
 
     /// The first occurrence on or after `day`. When there is none the result is blank or before `day`.
     ZEBDate nextOccurrence(ZEBDate day) const;
@@ -105,8 +107,9 @@ public:
     /// never occurs.
     static ZEBCalendarEvent readQuickListLine(RecNum recNum, QStringView text);
 
-    /// A record that shows the event as of one occurrence. It is for display and must not be saved. Null
-    /// after a failed check.
+    /// A record that shows the event as of one occurrence. It is for display and must not be saved. An event
+    /// read from the database gives its stored record, whole, with the occurrence in field 1; one read from
+    /// a quick list gives a new record with the line's fields and link. Null after a failed check.
     RecPtr<ZEBItem> makeShownRec(ZEBDate occurrence) const;
 };
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <random>
 
 #include "tests/support/data_fixture.h"
@@ -121,6 +124,28 @@ TEST_F(Events, ReadTheSameThroughTheQuickListAsThroughTheDatabase) {
     EXPECT_EQ(describeMarch(), throughDatabase);
 }
 
+TEST_F(Events, ShowTheirWholeRecordThroughTheDatabaseAndTheLineThroughTheQuickList) {
+    changeDefinition(eventType, [](AItemDefItem& def) { def.addField({FIELD_TYPE_STRING, "Title"}); });
+    const auto rec = store({.date = {26, 2, 1998}, .recurrence = Period::weekly}, note("Weekly"));
+    rec->setField(9, "Dentist");
+    rec->addLink(note("Second")->recNum);
+    ASSERT_EQ(rec->save(), RC_OK);
+
+    for (const bool hasQuickList : {false, true}) {
+        if (hasQuickList) addQuickList();
+        const auto events = GetCalendarEvents();
+        ASSERT_EQ(events.size(), 1U);
+        const auto shown = events.front().makeShownRec(march5);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->recNum, rec->recNum);
+        EXPECT_EQ(shown->field<ZEBDate>(ZEBCalendarEvent::dateField), march5);
+        EXPECT_EQ(shown->getField(9), hasQuickList ? "" : "Dentist");
+        EXPECT_EQ(shown->linkList.count(), hasQuickList ? 1 : 2);
+        EXPECT_FALSE(shown->isChanged());
+    }
+    EXPECT_EQ(FetchItem(rec->recNum)->field<ZEBDate>(ZEBCalendarEvent::dateField), ZEBDate(26, 2, 1998));
+}
+
 TEST_F(Events, OfADayAreThoseOfThePersonAndOfEverybody) {
     addQuickList();
     store({.date = {26, 2, 1998}, .recurrence = Period::weekly}, note("Weekly"));
@@ -216,6 +241,41 @@ TEST_F(Events, OfATypeThatWasChangedOrRenamedDoNotOccurAndAreReportedOnce) {
     EXPECT_EQ(ZEBCalendarEvent::findRecType(TypeNeed::optional), 0U);
     messages.expectCheck("Type != 0");
     EXPECT_THAT(GetCalendarEvents(), IsEmpty());
+}
+
+TEST_F(Events, ThroughAnActionOrAppointmentWhoseFieldsWereRetypedAreReportedAndStillDescribed) {
+    const RecType actions = defineType("Action", {text, number, date, hour, number, number, text, text});
+    const RecType appointments =
+        defineType("Appointment", {number, date, hour, hour, text, text, text, text});
+    changeDefinition(actions, [](AItemDefItem& def) { def.fieldDefs.find(7)->type = FIELD_TYPE_INT; });
+    changeDefinition(appointments, [](AItemDefItem& def) { def.fieldDefs.find(6)->type = FIELD_TYPE_INT; });
+    const auto call = addRecord(actions, {ZEBString("Call"), {}, {}, {}, {}, {}, ZEBInt(3)});
+    const auto lunch = addRecord(
+        appointments, {{}, {}, {}, {}, ZEBString("Inn"), ZEBInt(4), ZEBString("Bo"), ZEBString("Cash")});
+    const ZEBCalendarEvent timed{.date = march5, .time = halfPastTwo};
+    const ZEBString when = "03/05/1998 " + halfPastTwo.text();
+
+    messages.expectCheck("Field 7 of");
+    EXPECT_EQ(ZEBCalendarEvent::of(*store(timed, call)).makeDataStringUsingAssociatedRec(EventText::full),
+              "Action " + when + ": Call");
+    messages.expectCheck("Field 6 of");
+    EXPECT_EQ(
+        ZEBCalendarEvent::of(*store(timed, lunch)).makeDataStringUsingAssociatedRec(EventText::withNotes),
+        "Appt " + when + ":  at Inn - Bo\nNOTES: Cash");
+}
+
+TEST_F(Events, AreNoneWhenTheirQuickListCannotBeRead) {
+    store({.date = march5}, note("Bins"));
+    addQuickList();
+    QFile::remove(folder.filePath("EVENTS.dbi"));
+    QDir(folder.path()).mkdir("EVENTS.dbi");
+    store({.date = march5}, note("Bins"));
+
+    messages.expectMessage("Unable to open index file");
+    messages.expectMessage("Unable to load the Event Detail's quick list.");
+    EXPECT_THAT(GetCalendarEvents(), IsEmpty());
+    QDir(folder.path()).rmdir("EVENTS.dbi");
+    EXPECT_EQ(GetCalendarEvents().size(), 2U);
 }
 
 TEST_F(Events, AreNeitherLeftBehindNorLostWhenTheirRecordsSaveFails) {
