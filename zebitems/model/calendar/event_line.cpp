@@ -10,7 +10,8 @@ namespace {
 const char* Joint(QStringView word, QChar next) {
     // Two numbers get the first one's unit between them.
     if (next.isDigit() && !word.isEmpty() && word.back().isDigit()) return "M";
-    // The minutes of "15 m or so" must not become months.
+    // The minutes of "15 m or so" must not become months: "15morso" would read back as 15 months, where the
+    // record itself reads 15 minutes.
     const bool endsInMinutes =
         word.size() >= 2 && word[word.size() - 2].isDigit() && SameText(word.last(1), u"m");
     return endsInMinutes && SameText({&next, 1}, u"o") ? "," : "";

@@ -72,7 +72,10 @@ std::optional<Reminder> FindActiveReminder(const ZEBCalendarEvent& event, ZEBDat
     const ZEBDate occurrence = event.nextOccurrence(earliestEnd);
     if (!occurrence.isSet() || occurrence < earliestEnd) return std::nullopt;
 
-    ZEBDate start = DaysBefore(occurrence, lead.days);
+    // Days or months that would reach before the first day there is leave the start where it was, so that
+    // "60000 D" and "200 Y" agree. A time window that long is cut at the first day instead.
+    ZEBDate start = occurrence;
+    if (lead.days > 0) start.addDays(-lead.days);
     if (lead.months > 0) start.addMonths(-lead.months);
     const int beforeMidnight = isTimed ? lead.minutes - event.time.minutesSinceMidnight() : 0;
     const int earlierDays = beforeMidnight > 0 ? (beforeMidnight - 1) / ZEBTime::minutesPerDay + 1 : 0;
@@ -104,6 +107,8 @@ ReminderLead ZEBCalendarEvent::parseReminderLead() const {
         for (; at < lead.size() && IsDigit(lead[at]); ++at) {
             number = SaturatingSum(lead[at].digitValue(), number, 10);
         }
+        // Line breaks and tabs count as blanks: the quick list removes line breaks, and a lead must read the
+        // same from its line as from its record.
         AddToLead(totals, number, QStringView(lead).sliced(at).trimmed());
     }
     return totals;

@@ -73,7 +73,9 @@ TEST(Reminders, AreActiveInTheirWindows) {
         {twoPm, "24 H", "3/9 14:00-3/10 14:00"},
         {twoPm, "48 H", "3/8 14:00-3/10 14:00"},
         {twoPm, "99999999999", "3/6 0:00-3/10 14:00"},
-        {twoPm, "99999999999 D", "3/6 0:00-3/10 23:59"},
+        {twoPm, "99999999999 D", "3/10 0:00-3/10 23:59"},
+        {twoPm, "30000 D", "3/6 0:00-3/10 23:59"},
+        {twoPm, "200 Y", "3/10 0:00-3/10 23:59"},
     };
     for (const auto& [time, lead, expected] : cases) {
         const auto event = Event(march10, time, lead, daily);
