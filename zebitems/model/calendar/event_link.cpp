@@ -60,6 +60,20 @@ void EventLinkChange::finish() {
     for (const auto& link : std::exchange(removed_, {})) DeleteEvent(*link);
 }
 
+void EventLinkChange::settle(const ZEBItem* stored) {
+    const auto isLinked = [stored](const ZEBLinkSubItem& link) {
+        const auto leadsThere = [&](const ZEBLinkSubItem& each) {
+            return each.linkedRecNum == link.linkedRecNum;
+        };
+        return stored && stored->linkList.findIf(leadsThere);
+    };
+    for (auto* links : {&added_, &removed_}) {
+        for (const auto& link : std::exchange(*links, {})) {
+            if (!isLinked(*link)) DeleteEvent(*link);
+        }
+    }
+}
+
 void EventLinkChange::undo() {
     for (const auto& link : std::exchange(removed_, {})) link->status &= ~STATUS_DELETED;
     for (const auto& link : std::exchange(added_, {})) {

@@ -21,6 +21,11 @@ public:
 
     void finish();
     void undo();
+    /// Ends a change that another window has stored or dropped with the record: keeps each event that
+    /// `stored` still links to and deletes the others. Null `stored`: the record was never stored.
+    void settle(const ZEBItem* stored);
+    /// Whether finish(), undo() or settle() has something to do.
+    bool isPending() const { return !added_.empty() || !removed_.empty(); }
 
 private:
     std::vector<RecPtr<ZEBLinkSubItem>> added_;

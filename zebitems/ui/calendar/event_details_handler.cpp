@@ -1,10 +1,13 @@
 #include "zebitems/ui/calendar/event_details_handler.h"
 
+#include <utility>
+
 #include "zebitems/model/calendar/event_link.h"
 #include "zebitems/model/calendar/roll_over.h"
 #include "zebitems/model/item/field_ids.h"
 #include "zebitems/ui/calendar/day_list.h"
 #include "zebitems/ui/calendar/new_rec_defaults.h"
+#include "zebitems/ui/calendar/pending_event_link.h"
 #include "zebitems/ui/controls/advanced_check_box.h"
 #include "zebitems/ui/controls/item_combo_box.h"
 #include "zebitems/ui/find/view_search.h"
@@ -54,9 +57,11 @@ ResultCode ZEBEventDetailsHandler::beforeSave(ZEBRec& rec) {
 }
 
 void ZEBEventDetailsHandler::recSaved(ZEBRec& rec, SaveKind kind) {
-    // A sub-view stores nothing, and its caller may yet drop the change, so the events must stay.
-    if (kind == SaveKind::accepted) linkChange_ = {};
-    linkChange_.finish();
+    if (kind == SaveKind::accepted) {
+        HandOverEventLinkChange(view_.browseWindow(), rec, std::exchange(linkChange_, {}));
+    } else {
+        linkChange_.finish();
+    }
     if ((kind == SaveKind::added || kind == SaveKind::changed) && IsCompletedRecurringRec(rec)) {
         offerRollOver(rec);
     }

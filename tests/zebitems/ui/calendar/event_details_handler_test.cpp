@@ -94,6 +94,72 @@ TEST_F(EventDetails, LeaveNoEventBehindWhenTheRecordIsNotSaved) {
     EXPECT_THAT(GetCalendarEvents(), IsEmpty());
 }
 
+/// A sub-view stores nothing: its change to the calendar stands or falls with what its caller does with the
+/// record.
+class EventDetailsInASubView : public EventDetails {
+protected:
+    /// Opens the action in a sub-view of `caller`, gives it a description, clicks the show-on-calendar box
+    /// there and accepts.
+    void clickInSubView(ZEBRecBrowse& caller) {
+        ui.when<ZEBRecBrowse>("View Item", [](ZEBRecBrowse& sub) {
+            Type(sub, IdOfField(sub, ZEBAction::descriptionField), "Call the plumber");
+            Click(Special<ZEBCheckBox>(sub, showOnCalendarControlId));
+            SendCommand(&sub, CMD_OK);
+        });
+        const RecNum form = ZEBItemDef::find(ZEBAction::findRecType())->viewNum();
+        ZEBFunctionOptions(showSubViewFunction, {.viewNum = form})
+            .executeFunction(caller.curView(), nullptr, nullptr);
+        Settle();
+    }
+    /// The events that are stored and not deleted, linked to a record or not.
+    static int storedEvents() {
+        int count = 0;
+        for ([[maybe_unused]] const auto& each : ZEBItemDef::find(ZEBCalendarEvent::findRecType())->records())
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(EventDetailsInASubView, LeaveNoEventBehindWhenTheCallerDropsTheRecord) {
+    const RecNum number = addRecord(ZEBAction::findRecType())->recNum;
+    edit(
+        ZEBAction::findRecType(),
+        [&](ZEBRecBrowse& window) {
+            clickInSubView(window);
+            EXPECT_TRUE(Special<ZEBCheckBox>(window, showOnCalendarControlId).isChecked());
+            messages.expectMessage("Do you want to save your changes", MSG_NO);
+            SendCommand(&window, CMD_CANCEL);
+        },
+        number);
+    EXPECT_EQ(storedEvents(), 0);
+    EXPECT_TRUE(FetchItem(number)->linkList.isEmpty());
+
+    edit(
+        ZEBAction::findRecType(),
+        [&](ZEBRecBrowse& window) {
+            clickInSubView(window);
+            ASSERT_EQ(window.save(), RC_OK);
+        },
+        number);
+    ASSERT_EQ(storedEvents(), 1);
+    EXPECT_EQ(GetCalendarEvents().front().associatedRecNum, number);
+}
+
+TEST_F(EventDetailsInASubView, DeleteTheEventsTakenOffWhenTheCallerSavesTheRecord) {
+    edit(ZEBAction::findRecType(), [&](ZEBRecBrowse& window) {
+        Click(Special<ZEBCheckBox>(window, showOnCalendarControlId));
+        ASSERT_EQ(window.save(), RC_OK);
+        ASSERT_EQ(storedEvents(), 1);
+
+        messages.expectMessage("delete the associated event details", MSG_YES);
+        clickInSubView(window);
+        EXPECT_EQ(storedEvents(), 1);
+        ASSERT_EQ(window.save(), RC_OK);
+        EXPECT_EQ(storedEvents(), 0);
+        EXPECT_TRUE(FetchItem(window.curRec()->recNum)->linkList.isEmpty());
+    });
+}
+
 TEST_F(EventDetails, RollACompletedRecurringActionOverAsAnswered) {
     edit(ZEBAction::findRecType(), [&](ZEBRecBrowse& window) {
         auto& completed = Special<ZEBCheckBox>(window, completedControlId);
