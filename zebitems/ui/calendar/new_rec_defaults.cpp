@@ -66,9 +66,10 @@ void FillCheckBox(const AGeneralItemView& view, const AControlDefSubItem& def, Z
                   ZEBRec& rec) {
     bool on = true;
     if (def.specialControlId == showOnCalendarControlId && def.controlOption == DEFAULT_FROM_PARENT) {
-        const ZEBRec* parentRec = view.parentView() ? view.parentView()->curRec() : nullptr;
-        if (!parentRec) return;
-        on = IsOfCalendarType(*parentRec, CalendarType::day);
+        const ZEBRecView* parent = view.parentView();
+        if (!parent) return;
+        // A parent form that shows no record shows no day either.
+        on = parent->curRec() && IsOfCalendarType(*parent->curRec(), CalendarType::day);
     } else if (def.controlOption != DEFAULT_CHECKED) {
         return;
     }
