@@ -1,28 +1,32 @@
 #pragma once
 
 #include <QPointer>
-#include <QProgressDialog>
 
 #include <memory>
 
 #include "zebprog/core/text.h"
-#include "zebprog/ui/commands.h"
 
-/// Tells how far a long report has come, and lets the user cancel it. While it lives no other window takes
-/// input or commands, so the records and windows that the report uses stay as they are.
+class QWidget;
+
+/// Tells how far a long report has come, and lets the user cancel it. While its window is up, the window
+/// that the report is for takes no input, as under any modal window, and posted commands wait: nothing that
+/// they would open can run inside the report's loop, where it could not be closed until the report ends.
+/// Other windows stay usable.
 class Progress {
 public:
     /// `pageCount` is 0 while it is not known.
     Progress(ZEBString activity, int pageCount, QWidget* owner);
+    ~Progress();
 
     /// False when the user has cancelled.
     [[nodiscard]] bool reachPage(int pageNumber);
 
 private:
+    struct Showing;
+
     ZEBString activity_;
     int pageCount_;
     QPointer<QWidget> owner_;
     int shownPage_ = 0;
-    HoldPostedCommands hold_;
-    std::unique_ptr<QProgressDialog> dialog_;
+    std::unique_ptr<Showing> showing_;
 };

@@ -1,11 +1,36 @@
-#include <QApplication>
-#include <QProgressDialog>
+#include <QLabel>
 
 #include "tests/zebreport/print_fixture.h"
 #include "zebitems/model/view/report.h"
 #include "zebprog/core/file.h"
+#include "zebprog/ui/buttons.h"
 
 namespace {
+
+/// The window that tells how far a report has come with a text that begins with `activity`, or null.
+ZEBFrameWindow* ProgressOf(const ZEBString& activity) {
+    ZEBFrameWindow* window = OpenWindow("Report");
+    const auto* label = window ? window->findChild<QLabel*>() : nullptr;
+    return label && label->text().startsWith(activity) ? window : nullptr;
+}
+
+/// A window that has nothing to do with a report, with a button that sends CMD_FIRST.
+class Bystander : public ZEBFrameWindow {
+public:
+    Bystander() : ZEBFrameWindow(0, nullptr, "Bystander") {
+        setCentralWidget(button);
+        show();
+    }
+    bool command(CommandId id) override {
+        heard << (ZEBString::number(id) + (ProgressOf("") ? " during the report" : ""));
+        return true;
+    }
+    /// Clicks the button as the window system would deliver it.
+    void click() { QTest::mouseClick(windowHandle(), Qt::LeftButton, {}, button->geometry().center()); }
+
+    ZEBPushButton* button = new ZEBPushButton(InLayout(nullptr, CMD_FIRST), "First");
+    QStringList heard;
+};
 
 class ReportLayoutTest : public PrintTest {
 protected:
@@ -106,9 +131,7 @@ TEST_F(ReportLayoutTest, CancellingALongReportLeavesTheFileAsItWas) {
     for (const char* activity : {"Preparing", "Printing"}) {
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
-            auto* progress = dynamic_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (progress && progress->labelText().startsWith(activity))
-                QTest::keyClick(progress, Qt::Key_Escape);
+            if (ZEBFrameWindow* progress = ProgressOf(activity)) QTest::keyClick(progress, Qt::Key_Escape);
         });
         user.start(0);
         print(report);
@@ -117,6 +140,32 @@ TEST_F(ReportLayoutTest, CancellingALongReportLeavesTheFileAsItWas) {
         EXPECT_TRUE(contents == "before") << activity;
     }
     print(report);
+    EXPECT_EQ(printedPages().size(), 15);
+}
+
+TEST_F(ReportLayoutTest, ALongReportBlocksOnlyItsOwnerAndHoldsPostedCommands) {
+    for (const ZEBString& name : numbered("Kim", 15)) addPerson(name);
+    const RecNum report = addReport(typeNamed("Individual"), {field(0, 1)}, REPORT_ENVELOPES);
+    Bystander bystander;
+    Settle();
+
+    bool looked = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (looked || !ProgressOf("Preparing")) return;
+        looked = true;
+        EXPECT_TRUE(main->isBlocked());
+        EXPECT_FALSE(bystander.isBlocked());
+        PostCommand(&bystander, CMD_LAST);
+        bystander.click();
+    });
+    user.start(0);
+    print(report);
+    Settle();
+    EXPECT_TRUE(looked);
+    EXPECT_FALSE(main->isBlocked());
+    EXPECT_THAT(bystander.heard, testing::ElementsAre(ZEBString::number(CMD_FIRST) + " during the report",
+                                                      ZEBString::number(CMD_LAST)));
     EXPECT_EQ(printedPages().size(), 15);
 }
 
