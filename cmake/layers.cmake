@@ -25,3 +25,12 @@ function(add_layer name folder headers)
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} REUSE_FROM ${headers})
 endfunction()
+
+# A module that is loaded by name is unloaded after each call. The compiler marks some of the variables that
+# inline code defines as unique in the whole process, and the system never unloads a library that holds one;
+# as ordinary weak symbols they bind to the program's copy where it has one, and otherwise stay the module's.
+function(make_unloadable)
+    foreach(layer IN LISTS ARGN)
+        target_compile_options(${layer} PRIVATE -fno-gnu-unique)
+    endforeach()
+endfunction()

@@ -1,4 +1,6 @@
+#include "tests/support/loaded_modules.h"
 #include "tests/zebdesign/design_fixture.h"
+#include "zebitems/entry_points.h"
 #include "zebitems/ui/function/function_combo_box.h"
 #include "zebprog/ui/view_window.h"
 
@@ -56,6 +58,21 @@ TEST_F(Designing, ResizingAStarterFormLeavesTheFieldsOfItsTypeAlone) {
         editor.close();
     });
     EXPECT_THAT(allFields(), testing::ContainerEq(before));
+}
+
+TEST_F(Designing, EachDesignLoadsTheModuleAfreshAndWhatItStoredOutlivesIt) {
+    ZEBString before = "Subject";
+    for (const char* label : {"Topic", "Heading"}) {
+        designView(viewOf("Note"), [&](const Editor& editor) {
+            EXPECT_TRUE(IsModuleLoaded(designModuleName));
+            editor.select(std::exchange(before, label));
+            editor.type("Label", label);
+            editor.saveAndClose();
+        });
+        EXPECT_FALSE(IsModuleLoaded(designModuleName)) << label;
+        const auto rec = NewItem(typeNamed("Note"));
+        EXPECT_EQ(ControlAt<QLabel>(*open(*rec), 1).text(), label);
+    }
 }
 
 TEST_F(Designing, EveryKindOfControlFindsAFreePlaceInAFormThatWorks) {

@@ -1,6 +1,8 @@
 #include <QLabel>
 
+#include "tests/support/loaded_modules.h"
 #include "tests/zebreport/print_fixture.h"
+#include "zebitems/entry_points.h"
 #include "zebitems/model/view/report.h"
 #include "zebprog/core/file.h"
 #include "zebprog/ui/buttons.h"
@@ -141,6 +143,23 @@ TEST_F(ReportLayoutTest, CancellingALongReportLeavesTheFileAsItWas) {
     }
     print(report);
     EXPECT_EQ(printedPages().size(), 15);
+}
+
+TEST_F(ReportLayoutTest, TheModuleIsLoadedForEachReportAndIsGoneAfterIt) {
+    for (const ZEBString& name : numbered("Kim", 15)) addPerson(name);
+    const RecNum report = addReport(typeNamed("Individual"), {field(0, 1)}, REPORT_ENVELOPES);
+    for (int round = 1; round <= 2; ++round) {
+        bool loadedMeanwhile = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (ProgressOf("Printing")) loadedMeanwhile = IsModuleLoaded(reportModuleName);
+        });
+        user.start(0);
+        print(report);
+        EXPECT_TRUE(loadedMeanwhile) << round;
+        EXPECT_FALSE(IsModuleLoaded(reportModuleName)) << round;
+        EXPECT_EQ(printedPages().size(), 15) << round;
+    }
 }
 
 TEST_F(ReportLayoutTest, ALongReportBlocksOnlyItsOwnerAndHoldsPostedCommands) {

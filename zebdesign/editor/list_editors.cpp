@@ -233,7 +233,10 @@ QWidget* MakeListedFieldsEditor(AControlDefSubItem& control, std::function<void(
         QObject::connect(list, &QListWidget::itemChanged, list, [=, &control](QListWidgetItem* item) {
             if (item != row) return;
             if (const auto* old = control.values.findIf(names)) control.values.destroyItem(*old);
-            auto* added = row->checkState() == Qt::Checked ? control.values.addNew() : nullptr;
+            // Read as a number: a check state read as itself would register a type of Qt's that the module
+            // would carry away when it is unloaded.
+            const bool checked = row->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            auto* added = checked ? control.values.addNew() : nullptr;
             if (added) added->text = ZEBString::number(number);
             changed();
         });

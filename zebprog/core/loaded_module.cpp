@@ -1,11 +1,16 @@
 #include "zebprog/core/loaded_module.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "zebprog/core/messages.h"
 
 ZEBLoadedModule::~ZEBLoadedModule() {
-    if (isLoaded()) library_.unload();
+    if (!isLoaded()) return;
+    // A window of the module that closed during the call waits to be deleted, and its code goes with the
+    // library.
+    if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    library_.unload();
 }
 
 ResultCode ZEBLoadedModule::loadLibrary() {
@@ -15,9 +20,6 @@ ResultCode ZEBLoadedModule::loadLibrary() {
     const ZEBString folder = program() ? program()->libraryFolder : ZEBString();
     if (QDir::isAbsolutePath(folder)) {
         library_.setFileName(QDir(folder).filePath("lib" + name() + ".so"));
-        // The code stays mapped once released: a window that waits to be deleted, or a text in a cached
-        // record, may still point into it.
-        library_.setLoadHints(QLibrary::PreventUnloadHint);
         if (library_.load()) return RC_OK;
         qWarning("%s", qUtf8Printable(library_.errorString()));
     }

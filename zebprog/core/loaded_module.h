@@ -12,7 +12,8 @@ struct EntryPoint {
     const char* name;
 };
 
-/// A module that is loaded by name for one call, and released with this object.
+/// A module that is loaded by name for one call, and unloaded with this object. Nothing that the module made
+/// may outlive the call but the windows that it closed, which wait to be deleted: they are deleted first.
 class ZEBLoadedModule : public ZEBModule {
 public:
     using ZEBModule::ZEBModule;
