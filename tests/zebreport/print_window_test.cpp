@@ -121,6 +121,7 @@ TEST_F(PrintWindow, AFunctionThatAsksForThePaperPrintsOnlyOnceItIsChosen) {
 }
 
 TEST_F(PrintWindow, SaysWhyNothingWasPrinted) {
+    const ZEBString modules = program.libraryFolder;
     inPrintWindow("Contacts Listing", [&](ZEBRecBrowse& window) {
         messages.expectMessage("no records to print");
         Click(window, CMD_PRINT);
@@ -137,6 +138,13 @@ TEST_F(PrintWindow, SaysWhyNothingWasPrinted) {
         program.libraryFolder = folder.path();
         messages.expectMessage("ZEBWKT01 could not be loaded");
         Click(window, CMD_PRINT);
+
+        // A module that was built for other arguments lacks the entry point under its full name.
+        ASSERT_TRUE(QFile::copy(QDir(modules).filePath("libZEBWKD01.so"), folder.filePath("libZEBWKT01.so")));
+        file = folder.filePath("out.pdf");
+        messages.expectCheck("FPtr != NULL");
+        Click(window, CMD_PRINT);
+        EXPECT_FALSE(QFile::exists(file));
     });
 }
 
