@@ -1,4 +1,5 @@
 #include <QAbstractItemModelTester>
+#include <QDrag>
 
 #include "tests/support/finding_fixture.h"
 #include "tests/support/folder_helpers.h"
@@ -25,6 +26,37 @@ bool Drop(ZEBItemSelectList& list, const DragContents& contents, QPoint at = {5,
     QDropEvent drop(at, Qt::CopyAction, &item, Qt::LeftButton, {});
     QCoreApplication::sendEvent(list.viewport(), &drop);
     return drop.isAccepted();
+}
+
+/// What dragging the row out of the list carries; nullopt when no drag starts. A drag that runs a loop of
+/// its own is cancelled from inside it.
+std::optional<DragContents> DragOut(ZEBItemSelectList& list, const ZEBString& text) {
+    list.selectObject(Row(list, text));
+    QWidget* surface = list.viewport();
+    const QPoint from = list.visualRect(list.currentIndex()).center();
+    const QPoint to = from + QPoint(QApplication::startDragDistance() + 4, 0);
+    std::optional<DragContents> carried;
+    const auto take = [&] {
+        const auto* drag = list.findChild<QDrag*>();
+        if (drag && !carried) carried = DragContents::from(drag->mimeData());
+    };
+    QTimer insideDrag;
+    QObject::connect(&insideDrag, &QTimer::timeout, [&] {
+        take();
+        QDrag::cancel();
+    });
+    insideDrag.start(0);
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    // The first move makes ready to drag, the second starts.
+    for (const QPoint at : {from + QPoint(1, 0), to}) {
+        QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(surface, &move);
+    }
+    take();
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    insideDrag.stop();
+    Settle();
+    return carried;
 }
 
 QStringList Headings(const ZEBItemSelectList& list) {
@@ -97,6 +129,32 @@ TEST_F(SelectList, RowsFollowWhatIsSavedInTheWindowThatTheyOpen) {
     EXPECT_THAT(Outline(list), ElementsAre("Murray", "Turing"));
 }
 
+TEST_F(SelectList, AnOpenedRowStepsThroughTheListedRecordsOnlyWhenTheListSaysSo) {
+    addPerson("Lamarr");
+    addPerson("Hopper");
+    addPerson("Lovelace");
+    const auto next = [&](std::uint32_t options, const ZEBString& opened, CommandId move) {
+        const auto window = openForm({ListControl(0, options, person, {lastName})});
+        ZEBItemSelectList& list = ListOf(*window);
+        auto narrowed = std::make_shared<ZEBItemSearch>(0, person);
+        EXPECT_EQ(narrowed->addAndFieldMatch(person, lastName, SearchOp::StartsWith, "L"), RC_OK);
+        narrowed->setBestIndex();
+        list.setSearch(narrowed);
+        list.loadItems();
+        EXPECT_THAT(Outline(list), ElementsAre("Lamarr", "Lovelace"));
+        ZEBString reached;
+        ui.when<ZEBRecBrowse>("Browse Items", [&](ZEBRecBrowse& browse) {
+            SendCommand(&browse, move);
+            reached = browse.curRec()->getField(lastName);
+        });
+        OpenRow(list, opened);
+        return reached;
+    };
+    EXPECT_EQ(next(LIST_BROWSE_SEARCH, "Lamarr", CMD_NEXT), "Lovelace");
+    EXPECT_EQ(next(LIST_BROWSE_SEARCH, "Lovelace", CMD_PREV), "Lamarr");
+    EXPECT_EQ(next(0, "Lamarr", CMD_NEXT), "Hopper");
+}
+
 TEST_F(SelectList, LinksStandUnderTheirTypesAndALostOneIsReported) {
     const auto owner = addRecord(note, {"Agenda"});
     owner->addLink(addPerson("Lovelace"));
@@ -150,6 +208,26 @@ TEST_F(SelectList, ADroppedRecordIsLinkedAtBothEndsUntilItsLinkIsRemoved) {
     EXPECT_THAT(Outline(list), IsEmpty());
     ASSERT_EQ(window->save(), RC_OK);
     EXPECT_TRUE(FetchItem(ada)->linkList.isEmpty());
+}
+
+TEST_F(SelectList, ARowIsDraggedOutAsItsRecordOrFolderButASubRecordRowIsNot) {
+    const RecNum work = addFolder(mainFolderNum, "Work");
+    const RecNum ada = addPerson("Lovelace", {}, {"111"});
+    file(ada, work);
+    const auto tree = openForm({ListControl(contentsControlId, withRecord, person)});
+    EXPECT_EQ(DragOut(ListOf(*tree), "Work"), (DragContents{work, folderType, "Work"}));
+    const auto record = DragOut(ListOf(*tree), "Lovelace, 111");
+    EXPECT_EQ(record, (DragContents{ada, person, FetchItem(ada)->titleString()}));
+
+    const auto phones = openForm({ListControl(0, withRecord, person, {lastName}, phone)});
+    ASSERT_THAT(Outline(ListOf(*phones)), ElementsAre("Lovelace", ">111"));
+    EXPECT_EQ(DragOut(ListOf(*phones), "111"), std::nullopt);
+
+    const auto owner = addRecord(note, {"Agenda"});
+    const auto links = openForm({ListControl(linkListControlId, withRecord)}, Hold(owner.get()));
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(Drop(ListOf(*links), *record));
+    EXPECT_THAT(Outline(ListOf(*links)), ElementsAre("Individual", ">Lovelace, 111"));
 }
 
 TEST_F(SelectList, AListWithoutLinksRefusesADrop) {
