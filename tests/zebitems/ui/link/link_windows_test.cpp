@@ -49,6 +49,18 @@ TEST_F(Linking, TheLinkWindowLinksTheRecordThatWasOpenedLast) {
     EXPECT_TRUE(FetchItem(ada)->linkList.findLink(agenda->recNum));
 }
 
+TEST_F(Linking, TheLinkWindowsTickLeavesTheFocusWhereTheUserIs) {
+    OpenLinkWindow(*window->curView());
+    const auto other = openForm({}, FetchItem(ada));
+    other->activateWindow();
+    auto& field = ControlAt<ZEBEntryField>(*other, lastName);
+    field.setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == &field; }));
+    QTest::qWait(1500);
+    EXPECT_EQ(QApplication::focusWidget(), &field);
+    EXPECT_EQ(QApplication::activeWindow(), other.get());
+}
+
 TEST_F(Linking, TheLinkWindowRefusesWhatCannotBeLinked) {
     ZEBLinkWindow* linker = OpenLinkWindow(*window->curView());
     messages.expectMessage("link a record to itself");
