@@ -92,7 +92,9 @@ ZEBString MakeDataStringForSearchCondition(const ZEBRec& rec, const ZEBIntArray*
     const auto& condition = dynamic_cast<const Condition&>(rec);
     const RecType type = condition.itemType.asRecNum();
     if (!IsKnownType(type)) return "Any <Error>";
-    // The general definition is named for the definition records, and field 0 has no name at all.
+    // Type 0 stands for records of every type, but the general definition that serves it bears the name of
+    // the definition records, "Item Definition", which would tell the user that only definitions are
+    // searched. Field 0, any field, has no name at all and would leave a gap in the sentence.
     const ZEBString subject = "Any " + (type == anyType ? "Record" : ZEBFunctionOptions::getTypeName(type));
     if (condition.value.isEmpty()) return subject;
     const ZEBString field = condition.fieldNum == 0
