@@ -18,6 +18,13 @@
 
 namespace {
 
+constexpr auto starterFilesFolder = "FILES";
+constexpr auto starterSampleFile = "Welcome.txt";
+constexpr auto starterSampleText =
+    "This file lies in the FILES folder of your data folder.\n"
+    "A File record that gives only a file name opens the file of that name here, with the program that its "
+    "File Type names.\n";
+
 /// Numbers every record of the data first, so that each can name any other, then stores them in that order.
 class StarterWriter {
 public:
@@ -173,8 +180,26 @@ RecPtr<ZEBItem> StarterWriter::makeRecord(RecNum, const QJsonValue& json) {
     auto rec = NewItem(names_.number(json["type"]));
     if (!rec) return nullptr;
     FieldNum field = 0;
-    for (const QJsonValue value : json["values"].toArray()) rec->setField(++field, value.toString());
+    for (const QJsonValue value : json["values"].toArray()) {
+        const FieldDef* def = rec->recDef()->fieldDef(++field);
+        const bool takesNumber = def && (def->type == FIELD_TYPE_INT || def->type == FIELD_TYPE_RECNUM);
+        if (takesNumber) {
+            rec->setField(field, names_.number(value));
+        } else {
+            rec->setField(field, value.toString());
+        }
+    }
     return rec;
+}
+
+/// The file that the starter File record names, in the folder where the launcher looks for a bare file name.
+/// A file of the user's by that name is left as it is, and one that cannot be written only goes missing.
+void WriteSampleFile(const ZEBDb& db) {
+    QDir folder = QFileInfo(db.fileName()).absoluteDir();
+    const ZEBString path = folder.filePath(ZEBString(starterFilesFolder) + '/' + starterSampleFile);
+    if (QFile::exists(path)) return;
+    if (!folder.mkpath(starterFilesFolder) || ZEBFile(path).save(starterSampleText) != RC_OK)
+        qWarning("The sample file %s could not be written", qUtf8Printable(path));
 }
 
 }  // namespace
@@ -186,9 +211,11 @@ ResultCode WriteStarterDataIfNew() {
     ZEBTransaction transaction(db);
     if (transaction.result() != RC_OK) return transaction.result();
     // Another process may have been first while this one waited for the lock.
-    if (db.numRecs() == 0) {
+    const bool isNew = db.numRecs() == 0;
+    if (isNew) {
         if (const ResultCode result = StarterWriter().write(); result != RC_OK) return result;
     }
     if (const ResultCode result = transaction.commit(); result != RC_OK) return result;
+    if (isNew) WriteSampleFile(db);
     return OpenNewItemIndexes(&db);
 }

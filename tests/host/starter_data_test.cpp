@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QRect>
 
 #include "tests/support/starter_fixture.h"
 #include "zebdb/database.h"
 #include "zebitems/model/folder/folder.h"
+#include "zebitems/model/item/field_ids.h"
 #include "zebitems/model/view/view_item.h"
 
 TEST_F(StarterTest, HoldsTheRequiredRecordsAndIsWrittenOnlyOnce) {
@@ -67,4 +69,15 @@ TEST_F(StarterTest, AContactsPhonesAndAddressesShowByTheirKind) {
     EXPECT_EQ(person->titleString(), "Ada Lovelace");
     EXPECT_EQ(person->getField(workPhone), "555-0199");
     EXPECT_EQ(person->getField(homeAddress), "12 St James's Square");
+}
+
+TEST_F(StarterTest, TheFileRecordNamesASampleInTheFilesFolderAndTheDesktopsProgram) {
+    std::vector<RecPtr<ZEBItem>> files;
+    for (const auto& rec : ZEBItemDef::find(typeNamed("File"))->records()) files.push_back(Hold(rec.get()));
+    ASSERT_EQ(files.size(), 1U);
+    const ZEBString name = files.front()->getField(2);
+    EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath("FILES/" + name))) << name.toStdString();
+    const auto program = FetchItem(files.front()->field<ZEBInt>(3).asRecNum());
+    ASSERT_TRUE(program);
+    EXPECT_EQ(program->getSpecialField(fileExecuteFieldId), "xdg-open");
 }
