@@ -29,7 +29,11 @@ endfunction()
 # A module that is loaded by name is unloaded after each call. The compiler marks some of the variables that
 # inline code defines as unique in the whole process, and the system never unloads a library that holds one;
 # as ordinary weak symbols they bind to the program's copy where it has one, and otherwise stay the module's.
+# clang-tidy reads the same compile commands, and clang knows no such option.
 function(make_unloadable)
+    if(TALLYBOX_LINT)
+        return()
+    endif()
     foreach(layer IN LISTS ARGN)
         target_compile_options(${layer} PRIVATE -fno-gnu-unique)
     endforeach()
