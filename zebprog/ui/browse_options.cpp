@@ -29,7 +29,8 @@ bool BrowseOffers(std::uint32_t options, BrowseMode mode, CommandId id) {
         case CMD_FIND: return isRecord && !has(BROWSE_NO_FIND);
         case CMD_CATEGORIZE:
         case CMD_CATEGORIZE_PRESSED: return isRecord && has(BROWSE_CATEGORIZE);
-        case CMD_SHOW_LINKS: return isRecord;
+        // Another view of a record edits its links as well; what is stored is left to its caller.
+        case CMD_SHOW_LINKS: return isRecord || mode == BrowseMode::subView;
         case CMD_SHOW_FIND_FOLDER: return mode != BrowseMode::form;
         case CMD_SHOW_RESULTS:
         case CMD_FIND_RESULTS: return findsMany;

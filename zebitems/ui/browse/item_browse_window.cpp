@@ -7,6 +7,7 @@
 #include "zebitems/ui/form/general_item_view.h"
 #include "zebitems/ui/select/categorize.h"
 #include "zebprog/ui/buttons.h"
+#include "zebprog/ui/menu.h"
 #include "zebprog/ui/tool_bar.h"
 
 ZEBItemBrowseWindow* CurShowingItemWindow = nullptr;
@@ -21,6 +22,11 @@ constexpr int findMovesCaller = 0x1;
 }  // namespace
 
 ZEBItemBrowseWindow::ZEBItemBrowseWindow(BrowseSetup setup) : ZEBRecBrowse(std::move(setup)) {
+    // The menu offers what the links button would: none in the links view itself, or for a sub-record,
+    // which keeps no links.
+    if (menuWidget() && (showsLinksView() || !dynamic_cast<const ZEBItem*>(curRec()))) {
+        RemoveMenuItems(*menuWidget(), [](CommandId id) { return id == CMD_SHOW_LINKS; });
+    }
     createToolBar();
     CurShowingItemWindow = this;
     jumpList_.startHandling(*this);

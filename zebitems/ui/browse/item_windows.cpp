@@ -34,7 +34,11 @@ ResultCode RunWindow(const WindowKind& kind, RecPtr<>& rec, ItemWindowOptions op
         .parentView = options.parentView,
     });
     window.browseHandlers.push(std::move(options.handler));
-    if (window.isDismissed() || window.displayRec() != RC_OK || window.isDismissed()) return RC_NOT_OPEN;
+    if (window.isDismissed()) return RC_NOT_OPEN;
+    // A record whose type has lost its form still opens, so that it can be walked, deleted or undeleted;
+    // only a new record shown to fill in a form is pointless without one.
+    const ResultCode shown = window.displayRec();
+    if (window.isDismissed() || (shown != RC_OK && kind.id == SHOW_WINDOW_ID)) return RC_NOT_OPEN;
     window.runModal();
     rec = Hold(window.curRec());
     return RC_OK;

@@ -55,6 +55,7 @@ TEST_F(ItemWindows, EachEntryPointOpensItsKindOfWindow) {
             EXPECT_EQ(window.id(), expected.id);
             EXPECT_EQ(window.options(), expected.options);
             EXPECT_EQ(window.linksButton() != nullptr, expected.hasLinksButton);
+            EXPECT_EQ(window.menuItem(CMD_SHOW_LINKS) != nullptr, expected.hasLinksButton);
             EXPECT_EQ(CurShowingItemWindow, &window);
         });
         EXPECT_EQ(expected.run(), RC_OK) << &expected - cases;
@@ -62,14 +63,30 @@ TEST_F(ItemWindows, EachEntryPointOpensItsKindOfWindow) {
     }
 }
 
-TEST_F(ItemWindows, NoWindowOpensWithoutARecordOrItsView) {
+TEST_F(ItemWindows, NoWindowOpensWithoutARecordOrItsDefinition) {
     EXPECT_EQ(ViewItem(def(), RecNum{9999}), RC_NOT_FOUND);
     EXPECT_EQ(BrowseItems(RecNum{9999}), RC_NOT_FOUND);
     EXPECT_EQ(BrowseSubItems(*FetchItem(ada)->arrayField(phonesField), firstItem), RC_NOT_FOUND);
+    messages.expectCheck("DefItem != NULL");
+    messages.expectCheck("ItemDef != NULL");
+    EXPECT_EQ(ShowView(RecType{9999}), RC_NOT_FOUND);
+}
 
+TEST_F(ItemWindows, ARecordWhoseFormIsGoneStillOpensToBeWalked) {
     ASSERT_EQ(FetchItem(def().viewNum())->deleteRec(), RC_OK);
-    messages.expectCheck("ViewItem != NULL");
-    EXPECT_EQ(ViewItem(def(), ada), RC_NOT_OPEN);
+    messages.allow("ViewItem != NULL");
+    ui.when<ZEBRecBrowse>(browseItemsTitle, [&](ZEBRecBrowse& window) {
+        EXPECT_EQ(window.curView(), nullptr);
+        ChooseMenuItem(window, CMD_NEXT);
+        EXPECT_EQ(window.curRec()->recNum, bob);
+        PressKey(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(BrowseItems(def(), ada), RC_OK);
+
+    ui.when<ZEBRecBrowse>(viewItemTitle, [](ZEBRecBrowse& window) { PressKey(window, Qt::Key_Escape); });
+    EXPECT_EQ(ViewItem(def(), ada), RC_OK);
+    // A new record shown only to carry its form has nothing to show without one.
+    EXPECT_EQ(ShowView(type), RC_NOT_OPEN);
 }
 
 TEST_F(ItemWindows, ARequiredRecordCannotBeDeleted) {
