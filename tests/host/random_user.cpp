@@ -38,6 +38,15 @@ bool EditsADesign(const ZEBFrameWindow& window) {
     return !rec->isSubRec() && IsBuiltInType(rec->recType()) && rec->recType() != searchType;
 }
 
+/// What waits for an answer: a window modal to the whole program, or a message box about one window.
+QWidget* OpenQuestion() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(window) && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void RandomUser::work(int gestures) {
@@ -94,7 +103,7 @@ void RandomUser::note(const QString& gesture) {
 
 void RandomUser::planGesture() {
     if (QWidget* popup = QApplication::activePopupWidget()) return usePopup(*popup);
-    if (QWidget* box = QApplication::activeModalWidget()) return answer(*box);
+    if (QWidget* box = OpenQuestion()) return answer(*box);
     EXPECT_FALSE(QApplication::overrideCursor()) << "The wait cursor stays\n"
                                                  << recentGestures().toStdString();
 

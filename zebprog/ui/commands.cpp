@@ -8,6 +8,7 @@
 
 #include "zebprog/core/background_thread.h"
 #include "zebprog/ui/frame_window.h"
+#include "zebprog/ui/owner_block.h"
 
 namespace {
 
@@ -50,9 +51,10 @@ void Post(QWidget* widget, std::function<void()> deliver) {
 }
 
 /// A dismissed window can linger until the modal runs above it end, and must do nothing more meanwhile.
+// A window whose code waits for the answer to a question must not be set to other work meanwhile.
 bool TakesCommands(QWidget* widget) {
     const ZEBFrameWindow* frame = ZEBFrameWindow::of(widget);
-    return widget && !(frame && frame->isDismissed());
+    return widget && !(frame && frame->isDismissed()) && !OwnerBlock::isAsked(widget->window());
 }
 
 }  // namespace

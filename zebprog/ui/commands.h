@@ -81,7 +81,8 @@ public:
 /// and before the widget's own command().
 void AddCommandHandler(QWidget* widget, QObject* context, std::function<bool(CommandId)> handler);
 
-/// Offers a command to the handlers of `widget` in turn, at once. False when none took it, or for null.
+/// Offers a command to the handlers of `widget` in turn, at once. False when none took it, for null, and
+/// while a message box asks about the widget's window.
 bool SendCommand(QWidget* widget, CommandId id);
 /// What a button does: offers the command to each widget around `source`, out to its window.
 bool SendCommandToParents(QWidget* source, CommandId id);

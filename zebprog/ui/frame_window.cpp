@@ -107,11 +107,7 @@ void ZEBFrameWindow::activate() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
-    if (ZEBFrameWindow* blocker = OwnerBlock::blockerOf(this)) {
-        blocker->activate();
-    } else {
-        activateWindow();
-    }
+    if (!OwnerBlock::activateBlocker(this)) activateWindow();
 }
 
 void ZEBFrameWindow::stayInFrontOfOwner() {
@@ -169,10 +165,14 @@ void ZEBFrameWindow::deleteIfDone() {
 }
 
 bool ZEBFrameWindow::isBlocked() const {
-    return OwnerBlock::blockerOf(this) != nullptr;
+    return OwnerBlock::isBlocked(this);
 }
 
 bool ZEBFrameWindow::requestClose() {
+    if (OwnerBlock::isAsked(this)) {
+        activate();
+        return false;
+    }
     const QPointer<ZEBFrameWindow> alive = this;
     SendCommand(this, CMD_CANCEL);
     return !alive || dismissed_ || !isVisible();

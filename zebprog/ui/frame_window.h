@@ -77,9 +77,10 @@ public:
     void dismiss(int result);
     bool isDismissed() const { return dismissed_; }
     bool isRunningModally() const { return loop_ && !dismissed_; }
-    /// Whether a window that this one owns is running modally.
+    /// Whether a window that this one owns is running modally, or a message box asks about this one.
     bool isBlocked() const;
-    /// Sends CMD_CANCEL as the close button does. False when the window chose to stay.
+    /// Sends CMD_CANCEL as the close button does. False when the window chose to stay, or waits for the
+    /// answer to a question, which is then brought to the front.
     bool requestClose();
 
     /// CMD_CANCEL dismisses, CMD_ACTIVATE_WINDOW activates, and the help commands show their help.

@@ -1,6 +1,7 @@
 #include "zebprog/ui/message_boxes.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -8,6 +9,7 @@
 #include "zebprog/core/messages.h"
 #include "zebprog/core/wait_cursor.h"
 #include "zebprog/ui/frame_window.h"
+#include "zebprog/ui/owner_block.h"
 
 namespace {
 
@@ -32,20 +34,36 @@ BoxStyle StyleOf(MsgStyle style) {
     return {QMessageBox::Warning, QMessageBox::Ok, MSG_OK};
 }
 
+/// Runs the box until it is answered, blocking only its owner, as a modal window does.
+QMessageBox::StandardButton AskOver(QWidget& owner, QMessageBox& box) {
+    const OwnerBlock block(box, owner);
+    const QPointer alive = &box;
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    box.activateWindow();
+    loop.exec();
+    return alive ? alive->standardButton(alive->clickedButton()) : QMessageBox::NoButton;
+}
+
+// A message about a window blocks that window alone; one without a visible owner blocks the program.
 MsgAnswer ShowBox(const Message& message, const ZEBString& details) {
     auto* owner = dynamic_cast<QWidget*>(message.owner);
-    owner = owner && owner->window()->isVisible() ? owner->window() : QApplication::activeWindow();
+    owner = owner && owner->window()->isVisible() ? owner->window() : nullptr;
     const ZEBFrameWindow::KeepAlive keepOwner(owner);
+    // Nothing posted, as by a timer or another window, acts while the question waits for its answer.
     const HoldPostedCommands hold;
     const BoxStyle style = StyleOf(message.style);
 
-    const QPointer box =
-        new QMessageBox(style.icon, QApplication::applicationDisplayName(), {}, style.buttons, owner);
+    const QPointer box = new QMessageBox(style.icon, QApplication::applicationDisplayName(), {},
+                                         style.buttons, owner ? owner : QApplication::activeWindow());
     box->setTextFormat(Qt::PlainText);
     box->setText(message.text);
     box->setDetailedText(details);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int button = box->exec();
+    const int button = owner ? AskOver(*owner, *box) : box->exec();
     QApplication::restoreOverrideCursor();
     delete box;
 

@@ -11,7 +11,7 @@
 namespace {
 
 /// The oldest first.
-std::vector<ZEBFrameWindow*> modalWindows;
+std::vector<const OwnerBlock*> blocks;
 
 enum class Reaction { pass, drop, dropAndShowBlocker, showBlocker };
 
@@ -37,33 +37,75 @@ Reaction ReactionTo(const QEvent& event) {
 
 }  // namespace
 
-OwnerBlock::OwnerBlock(ZEBFrameWindow& window) : window_(window) {
-    modalWindows.push_back(&window);
+OwnerBlock::OwnerBlock(ZEBFrameWindow& window) : window_(&window), owner_(window.owner()) {
+    blocks.push_back(this);
+    qApp->installEventFilter(this);
+}
+
+OwnerBlock::OwnerBlock(QWidget& box, QWidget& owner) : box_(&box), owner_(owner.window()) {
+    blocks.push_back(this);
     qApp->installEventFilter(this);
 }
 
 OwnerBlock::~OwnerBlock() {
-    std::erase(modalWindows, &window_);
+    std::erase(blocks, this);
 }
 
-ZEBFrameWindow* OwnerBlock::blockerOf(const QWidget* owner) {
-    const auto found = std::find_if(modalWindows.rbegin(), modalWindows.rend(), [owner](auto* window) {
-        return window->owner() == owner && !window->isDismissed();
+bool OwnerBlock::isOver() const {
+    // A question holds its owner until the code that asked it has the answer.
+    return !owner_ || (window_ && window_->isDismissed());
+}
+
+bool OwnerBlock::isBlocked(const QWidget* owner) {
+    return std::ranges::any_of(blocks,
+                               [owner](auto* block) { return block->owner_ == owner && !block->isOver(); });
+}
+
+bool OwnerBlock::isAsked(const QWidget* owner) {
+    return owner && std::ranges::any_of(blocks, [owner](auto* block) {
+               return !block->window_ && block->owner_ == owner && !block->isOver();
+           });
+}
+
+bool OwnerBlock::activateBlocker(const QWidget* owner) {
+    const auto found = std::find_if(blocks.rbegin(), blocks.rend(), [owner](auto* block) {
+        return block->owner_ == owner && !block->isOver();
     });
-    return found == modalWindows.rend() ? nullptr : *found;
+    if (found == blocks.rend()) return false;
+    const_cast<OwnerBlock*>(*found)->activate();
+    return true;
+}
+
+void OwnerBlock::activate() {
+    if (window_) return window_->activate();
+    if (!box_ || !box_->isVisible()) return;
+    box_->raise();
+    box_->activateWindow();
+}
+
+void OwnerBlock::activateLater() {
+    // Not posted as a command: a question holds those back until it is answered.
+    if (window_) return PostCommand(window_, CMD_ACTIVATE_WINDOW);
+    if (box_)
+        QMetaObject::invokeMethod(
+            box_,
+            [box = box_] {
+                if (box && box->isVisible()) box->activateWindow();
+            },
+            Qt::QueuedConnection);
 }
 
 bool OwnerBlock::eventFilter(QObject* watched, QEvent* event) {
     const Reaction reaction = ReactionTo(*event);
-    if (reaction == Reaction::pass || !watched->isWidgetType() || window_.isDismissed()) return false;
+    if (reaction == Reaction::pass || !watched->isWidgetType() || isOver()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != window_.owner()) return false;
+    if (widget->window() != owner_) return false;
 
     if (reaction == Reaction::showBlocker) {
-        if (widget->isWindow()) PostCommand(&window_, CMD_ACTIVATE_WINDOW);
+        if (widget->isWindow()) activateLater();
         return false;
     }
-    if (reaction == Reaction::dropAndShowBlocker) window_.activate();
+    if (reaction == Reaction::dropAndShowBlocker) activate();
     // An accepted press goes no further, and an accepted override keeps the owner's shortcuts from firing.
     const bool refuses = event->type() == QEvent::Close || dynamic_cast<QDropEvent*>(event);
     event->setAccepted(!refuses);

@@ -1,22 +1,37 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 class ZEBFrameWindow;
 
-/// While one lives and `window` is not dismissed, the window's owner takes no input. Qt's own modality would
-/// block other windows too.
+/// While one lives, a top-level window takes no input: a modal window or a question runs over it, its owner.
+/// Qt's own modality would block other windows too.
 class OwnerBlock : QObject {
 public:
+    /// Blocks the window's owner until `window` is dismissed.
     explicit OwnerBlock(ZEBFrameWindow& window);
+    /// Blocks the top-level window `owner` while the message box `box` asks about it. The owner's code waits
+    /// for the answer meanwhile, so the owner takes no commands either (see isAsked).
+    OwnerBlock(QWidget& box, QWidget& owner);
     ~OwnerBlock() override;
 
-    /// The window that blocks the top-level window `owner`, or null.
-    static ZEBFrameWindow* blockerOf(const QWidget* owner);
+    /// Whether a modal window or a question blocks the top-level window `owner`.
+    static bool isBlocked(const QWidget* owner);
+    /// Whether a question is being asked over the top-level window `owner`.
+    static bool isAsked(const QWidget* owner);
+    /// Gives the keyboard to what blocks `owner`, the newest first. False when nothing does.
+    static bool activateBlocker(const QWidget* owner);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool isOver() const;
+    void activate();
+    void activateLater();
 
-    ZEBFrameWindow& window_;
+    /// Null for a question.
+    ZEBFrameWindow* window_ = nullptr;
+    QPointer<QWidget> box_;
+    QPointer<QWidget> owner_;
 };

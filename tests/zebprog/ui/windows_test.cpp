@@ -284,6 +284,35 @@ TEST_F(Windows, MessageBoxesGiveTheChosenAnswerAndTheSafeOneOnEscape) {
     WaitCursor::setHandler({});
 }
 
+TEST_F(Windows, AQuestionAboutAWindowBlocksOnlyThatWindowAndKeepsItFromClosing) {
+    InstallWindowHooks();
+    Window owner("Owner");
+    Window bystander("Bystander");
+    owner.show();
+    bystander.show();
+    QTimer::singleShot(0, [&] {
+        auto* box = owner.findChild<QMessageBox*>();
+        ASSERT_TRUE(box && box->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        Click(owner, ping);
+        EXPECT_FALSE(SendCommand(&owner, pong));
+        EXPECT_FALSE(CloseAllWindows(&bystander));
+        EXPECT_TRUE(owner.isVisible());
+        Click(bystander, ping);
+        // The answer comes first: a posted command could open a window over the question.
+        PostCommand(&bystander, pong);
+        Settle();
+        EXPECT_THAT(bystander.heard, ElementsAre(ping));
+        PressKey(*box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ZEBMsg::userMsg("Save?", MsgStyle::yesNoCancel, &owner), MSG_CANCEL);
+    Settle();
+    Click(owner, ping);
+    EXPECT_THAT(owner.heard, ElementsAre(ping));
+    EXPECT_THAT(bystander.heard, ElementsAre(ping, pong));
+    WaitCursor::setHandler({});
+}
+
 TEST_F(Windows, AnIconComesFromItsFileThenFromTheThemeThenIsTheDefault) {
     const QTemporaryDir folder;
     program.dataFolder = folder.path();
