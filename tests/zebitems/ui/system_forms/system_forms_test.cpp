@@ -7,6 +7,8 @@
 #include "zebitems/model/index/index_item.h"
 #include "zebitems/ui/browse/item_windows.h"
 #include "zebprog/ui/combo_box.h"
+#include "zebprog/ui/dialog_pane.h"
+#include "zebprog/ui/view_window.h"
 
 using testing::ElementsAre;
 
@@ -36,6 +38,11 @@ protected:
         for (const ControlDescriptor& row : view.controls()) {
             EXPECT_TRUE(row.control->label() || row.controlType == CONTROL_TYPE_CHECKBOX) << row.id;
         }
+        window.show();
+        // The fixed form's controls stand in a pane of their own.
+        const auto* pane = view.viewWindow()->findChild<ZEBDialogPane*>();
+        ASSERT_TRUE(pane) << view.resourceId();
+        EXPECT_THAT(LayoutFaults(*pane), testing::IsEmpty()) << view.resourceId();
         for (FieldNum field = 1; field <= rec.numFields(); ++field) {
             if (auto* array = rec.findField<ZEBRecArray>(field)) visit(*array->getItem(newItem), &view, seen);
         }
