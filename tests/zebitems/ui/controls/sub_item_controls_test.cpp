@@ -44,9 +44,7 @@ protected:
 
 TEST_F(SubItemControls, PhonesAreAddedEditedAndDeletedAndStoredOnlyWithTheirOwner) {
     const auto person = addPerson(CONTROL_TYPE_SUBITEMLIST, {"111", "222"});
-    const auto window = open(*person);
-    auto& list = ControlAt<ZEBSubItemList>(*window, 1);
-    const auto change = [&] {
+    const auto change = [&](ZEBSubItemList& list) {
         enterNumber("333");
         Click(ButtonOf(list));
         enterNumber("202");
@@ -58,13 +56,19 @@ TEST_F(SubItemControls, PhonesAreAddedEditedAndDeletedAndStoredOnlyWithTheirOwne
         EXPECT_THAT(storedNumbers(*person), ElementsAre("111", "222"));
     };
 
-    change();
+    const auto cancelled = open(*person);
+    change(ControlAt<ZEBSubItemList>(*cancelled, 1));
     messages.expectMessage("save your changes", MSG_NO);
-    EXPECT_TRUE(window->confirmLeave());
-    EXPECT_THAT(EntryTexts(list), ElementsAre("111", "222"));
+    PressKey(*cancelled, Qt::Key_Escape);
+    EXPECT_TRUE(cancelled->isDismissed());
+    QStringList kept;
+    for (const ZEBSubRec& phone : *person->arrayField(phonesField)) kept << phone.field<ZEBString>(1);
+    EXPECT_THAT(kept, ElementsAre("111", "222"));
+    EXPECT_THAT(storedNumbers(*person), ElementsAre("111", "222"));
 
-    change();
-    PressKey(*window, Qt::Key_S, Qt::ControlModifier);
+    const auto saved = open(*person);
+    change(ControlAt<ZEBSubItemList>(*saved, 1));
+    PressKey(*saved, Qt::Key_S, Qt::ControlModifier);
     EXPECT_THAT(storedNumbers(*person), ElementsAre("202", "333"));
 }
 
