@@ -28,6 +28,8 @@ void ZEBCustomMLE::setGeneralValue(FieldRef value) {
     const ZEBRec* rec = value.as<ZEBRec>();
     if (!rec) return;
     ZEBString text = MakeIndividualName(*rec);
+    // A part starts a line only after another: a business alone would otherwise sit on the second line,
+    // under an empty first one, and out of sight in a box of one line's height.
     AppendPart(text, "\n", rec->getSpecialField(jobTitleFieldId));
     AppendPart(text, "\n", MakeBusinessName(*rec));
     setValue(text);
