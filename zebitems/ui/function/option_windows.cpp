@@ -30,14 +30,31 @@ public:
     }
 };
 
+/// The choice is the whole of `flags`: a value that no button stands for clears them and reads back as 0.
 class ZEBPrintReportOptionsWindow : public ZEBFunctionOptionsWindow {
 public:
     explicit ZEBPrintReportOptionsWindow(QWidget* parent)
         : ZEBFunctionOptionsWindow(PRINT_REPORT_OPTIONS_ID, parent) {
         addTypeList();
         addRecNumEntry();
-        add<ZEBRadioButtonGroup>(OPTION_FIRST_CHOICE, &P::flags, std::vector<int>{OPTION_SECOND_CHOICE});
+        choice_ = new ZEBRadioButtonGroup(InDialog(this, OPTION_FIRST_CHOICE),
+                                          std::vector<int>{OPTION_SECOND_CHOICE});
     }
+
+    void setOptions(ZEBFunctionOptions& options) override {
+        ZEBFunctionOptionsWindow::setOptions(options);
+        choice_->setValue(options.flags);
+    }
+    void getOptions(ZEBFunctionOptions& options) override {
+        ZEBFunctionOptionsWindow::getOptions(options);
+        options.flags = choice_->value();
+    }
+    bool haveOptionsChanged(ZEBFunctionOptions options) override {
+        return ZEBFunctionOptionsWindow::haveOptionsChanged(options) || choice_->value() != options.flags;
+    }
+
+private:
+    ZEBRadioButtonGroup* choice_;
 };
 
 /// A print window always starts from a new record, so the record number is cleared.

@@ -15,7 +15,7 @@ class ZEBFunctionOptionsWindow : public ZEBEntryWindow {
 public:
     virtual void setOptions(ZEBFunctionOptions& options);
     virtual void getOptions(ZEBFunctionOptions& options);
-    bool haveOptionsChanged(ZEBFunctionOptions options);
+    virtual bool haveOptionsChanged(ZEBFunctionOptions options);
 
 protected:
     using Parameter = ZEBInt FunctionParameters::*;

@@ -91,6 +91,14 @@ TEST_F(IconSettings, CheckBoxesAndRadioButtonsEditTheirOwnFlags) {
         });
         EXPECT_EQ(result.flags, row.afterClick) << row.control;
     }
+
+    ZEBFunctionOptions unknownChoice{printReportFunction, {.flags = 7}};
+    const ZEBFunctionOptions result = edited(unknownChoice, [&](QWidget& window) {
+        EXPECT_FALSE(Control<QAbstractButton>(window, OPTION_FIRST_CHOICE).isChecked());
+        EXPECT_FALSE(Control<QAbstractButton>(window, OPTION_SECOND_CHOICE).isChecked());
+        EXPECT_TRUE(functionBox(window).hasValueChanged(unknownChoice));
+    });
+    EXPECT_EQ(result.flags, 0);
 }
 
 TEST_F(IconSettings, AnotherFunctionKeepsTheParametersAndCanRunAtOnce) {
