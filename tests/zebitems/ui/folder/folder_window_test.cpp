@@ -183,6 +183,18 @@ TEST_F(FolderWindow, AnIconTakesTheNumberAndTitleOfTheRecordSavedThroughIt) {
     EXPECT_EQ(FetchItem(fixed.targetNum())->titleString(), "Tea");
 }
 
+TEST_F(FolderWindow, ANewItemFromAFolderIconIsAFolderOfItsOwnAndOpensNoRecordWindow) {
+    const IconRef original = StoreFolder(mainFolderNum, "F");
+    Select(*main, "F");
+    ChooseMenuItem(*main, CMD_NEW_FROM_ICON);
+    Settle();
+    ASSERT_EQ(ShownNames(*main), QStringList({"F", "F"}));
+    const RecNum copied = main->container()->selectedIcon()->targetNum();
+    EXPECT_NE(copied, StoredIcon(original).targetNum());
+    EXPECT_TRUE(FetchItem<AFolder>(copied));
+    EXPECT_EQ(OpenWindow("View Item"), nullptr);
+}
+
 TEST_F(FolderWindow, AWindowMayCloseWhileTheRecordOfOneOfItsIconsIsOpen) {
     const auto note = addRecord(defineNote(), {"Milk"});
     StoreIcon(StoredIcon(StoreFolder(mainFolderNum, "F")).targetNum(), IconData::forRecord(*note));
