@@ -15,6 +15,7 @@
 void ProgramTest::SetUp() {
     const std::pair<const char*, QString> environment[] = {
         {"HOME", home_.path()},
+        {"XDG_CONFIG_HOME", home_.filePath(".config")},
         {"CUPS_SERVER", home_.filePath("no-printers")},
     };
     for (const auto& [name, value] : environment) {
@@ -36,8 +37,8 @@ void ProgramTest::TearDown() {
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
 }
 
-void ProgramTest::start() {
-    program_ = std::make_unique<Tallybox>(CommandLine{.dataFolder = home_.filePath("data"), .user = "Ada"});
+void ProgramTest::start(const ZEBString& user) {
+    program_ = std::make_unique<Tallybox>(CommandLine{.dataFolder = home_.filePath("data"), .user = user});
     program_->modemDevice = home_.filePath("no-modem");
     program_->printer->askFileName = [this](const ZEBString&, QWidget*) { return home_.filePath("out.pdf"); };
     ASSERT_TRUE(program_->start());

@@ -18,8 +18,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Starts the program on the data that its last run left.
-    void start();
+    /// Starts the program on the data that its last run left, for the user of that name; with none, as if
+    /// it were started without --user.
+    void start(const ZEBString& user = "Ada");
     /// Ends it without asking: no window may have unsaved changes.
     void stop() { program_.reset(); }
     /// Makes the next start a new user's again.
