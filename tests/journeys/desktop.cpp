@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -128,6 +129,75 @@ void Desktop::click(QPoint point) {
 
 void Desktop::doubleClick(QPoint point) {
     clickAt(point, 2);
+}
+
+QString Desktop::windowNamed(const QString& title) {
+    waitUntil(title, [&] { return isOpen(title); });
+    return run("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+}
+
+QRect Desktop::placeOf(const QString& window) {
+    const QString info = run("xwininfo", {"-id", window});
+    const auto read = [&](const char* name) {
+        return QRegularExpression(QString(name) + R"(:\s+(-?\d+))").match(info).captured(1).toInt();
+    };
+    return {read("Absolute upper-left X"), read("Absolute upper-left Y"), read("Width"), read("Height")};
+}
+
+void Desktop::arrange(const QString& title, QRect place) {
+    const QString window = windowNamed(title);
+    run("xdotool", {"windowsize", window, QString::number(place.width()), QString::number(place.height())});
+    run("xdotool", {"windowmove", window, QString::number(place.x()), QString::number(place.y())});
+    waitUntil(title + " in its place", [&] { return placeOf(window) == place; });
+}
+
+QMap<QString, QRect> Desktop::programsOwnWindows() {
+    // They are the screen's own children, where the window manager frames the others.
+    static const QRegularExpression line(
+        R"(^\s*(0x[0-9a-f]+) .*\("tallybox" "[^"]*"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))",
+        QRegularExpression::MultilineOption);
+    QMap<QString, QRect> windows;
+    for (const auto& match : line.globalMatch(run("xwininfo", {"-root", "-children"}))) {
+        windows.insert(match.captured(1), {match.captured(4).toInt(), match.captured(5).toInt(),
+                                           match.captured(2).toInt(), match.captured(3).toInt()});
+    }
+    return windows;
+}
+
+void Desktop::moveMouse(QPoint to) {
+    run("xdotool", {"mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
+}
+
+void Desktop::drag(const QString& source, QPoint from, const QString& target, QPoint to) {
+    // Where the program holds the picture of what is dragged.
+    constexpr QPoint hotSpot(25, 25);
+    constexpr int steps = 12;
+    // Farther than the distance at which a press becomes a drag.
+    constexpr QPoint beyondDragDistance(12, 12);
+    const QPoint start = placeOf(windowNamed(source)).topLeft() + from;
+    const QPoint end = placeOf(windowNamed(target)).topLeft() + to;
+    const QMap<QString, QRect> before = programsOwnWindows();
+    const auto picture = [&]() -> std::optional<QRect> {
+        const QMap<QString, QRect> now = programsOwnWindows();
+        // One such window is made for each drag, and only hidden at its end.
+        for (const auto& [id, rect] : now.asKeyValueRange()) {
+            if (!before.contains(id) && run("xwininfo", {"-id", id}).contains("IsViewable")) return rect;
+        }
+        return std::nullopt;
+    };
+
+    moveMouse(start);
+    run("xdotool", {"mousedown", "1"});
+    const QPoint at = start + beyondDragDistance;
+    for (int step = 1; step <= steps; ++step) moveMouse(start + beyondDragDistance * step / steps);
+    waitUntil("the drag to begin", [&] { return picture().has_value(); });
+    for (int step = 1; step <= steps; ++step) moveMouse(at + (end - at) * step / steps);
+    waitUntil("the dragged picture to follow", [&] {
+        const auto shown = picture();
+        return shown && shown->topLeft() + hotSpot == end;
+    });
+    run("xdotool", {"mouseup", "1"});
+    waitUntil("the drop", [&] { return !picture(); });
 }
 
 int ExitCodeOf(QProcess& program) {

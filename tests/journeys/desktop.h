@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -39,12 +40,26 @@ public:
     void click(QPoint point);
     void doubleClick(QPoint point);
 
+    /// Places the window's contents at `place` on the screen, at that size, as a person arranges windows that
+    /// are used together so that they do not overlap.
+    void arrange(const QString& title, QRect place);
+    /// Drags with the left button: presses at `from` in the window `source`, moves until the program shows
+    /// the picture of what it drags, moves over `to` in the window `target`, and releases once the picture
+    /// has followed there. Points count from the top left corner of each window's contents.
+    void drag(const QString& source, QPoint from, const QString& target, QPoint to);
+
     /// Runs a tool to its end, and gives what it printed.
     QString run(const QString& program, const QStringList& arguments);
 
 private:
     QString activeTitle();
     void clickAt(QPoint point, int count);
+    QString windowNamed(const QString& title);
+    /// Where the window's contents are on the screen.
+    QRect placeOf(const QString& window);
+    /// The windows that the program shows on the screen itself, such as menus and dragged pictures, by id.
+    QMap<QString, QRect> programsOwnWindows();
+    void moveMouse(QPoint to);
 
     QTemporaryDir home_;
     QProcessEnvironment environment_;
