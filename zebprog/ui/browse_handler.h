@@ -29,6 +29,9 @@ public:
     virtual void saveFailed(ZEBRec&) {}
     /// The form is refreshed from the record afterwards.
     virtual void recSaved(ZEBRec&, SaveKind) {}
+    /// Whether the handler holds work for `rec` that only a save carries out, such as a choice made in a
+    /// control that stands for no field. OK then saves, and leaving asks first, as when the form differs.
+    virtual bool hasPendingWork(const ZEBRec&) const { return false; }
     /// The user changed a control that notifies changes.
     virtual void controlChanged(QWidget* /*control*/) {}
     /// A new record has just been shown. Defaults written to it do not count as the user's changes. Not

@@ -55,7 +55,8 @@ public:
     virtual ResultCode showItem(ZEBRec& rec);
     /// Shows the current record again, dropping what was typed and not yet loaded into it.
     ResultCode displayRec() { return showItem(*rec_); }
-    /// Whether the form differs from the record, or the record has unsaved changes of its own.
+    /// Whether the form differs from the record, the record has unsaved changes of its own, or a handler has
+    /// work that waits for a save.
     bool hasRecChanged();
     /// Takes the form's values into the record, and marks it changed when they differ. RC_INVALID_INPUT,
     /// after a message, when a control holds bad input.

@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 #include "zebprog/core/messages.h"
 #include "zebprog/core/pack_buffer.h"
 #include "zebprog/ui/rec_browse.h"
@@ -31,7 +33,13 @@ bool ZEBRecBrowse::hasOwnChanges() const {
 }
 
 bool ZEBRecBrowse::hasRecChanged() {
-    return hasOwnChanges() || (view_ && shown_ && view_->hasItemChanged(*rec_));
+    if (hasOwnChanges()) return true;
+    if (!shown_) return false;
+    if (view_ && view_->hasItemChanged(*rec_)) return true;
+    // A choice that changes no field only marks the record, which a sub-view shares with its caller: the
+    // handler that acts on the choice says whether one waits.
+    return std::ranges::any_of(allHandlers(),
+                               [this](const auto& handler) { return handler->hasPendingWork(*rec_); });
 }
 
 ResultCode ZEBRecBrowse::loadRecFromDisplay() {

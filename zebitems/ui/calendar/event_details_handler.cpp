@@ -30,6 +30,7 @@ public:
 
     ResultCode beforeSave(ZEBRec& rec) override;
     void saveFailed(ZEBRec&) override { linkChange_.undo(); }
+    bool hasPendingWork(const ZEBRec& rec) const override;
     void recSaved(ZEBRec& rec, SaveKind kind) override;
     void controlChanged(QWidget* control) override;
     void initNewRec(ZEBRecView&, ZEBRec& rec) override {
@@ -54,6 +55,14 @@ ResultCode ZEBEventDetailsHandler::beforeSave(ZEBRec& rec) {
     if (wanted) return linkChange_.prepareAdding(*item, parentFormDate());
     if (ZEBMsg::userMsg(deleteEventsQuestion, MsgStyle::yesNo) == MSG_YES) linkChange_.prepareRemoving(*item);
     return RC_OK;
+}
+
+/// The box of a stored record shows whether it is on the calendar until the user clicks it, which marks the
+/// record changed. A new record's box shows what a save will do, and so asks for nothing by itself.
+bool ZEBEventDetailsHandler::hasPendingWork(const ZEBRec& rec) const {
+    const auto* item = dynamic_cast<const ZEBItem*>(&rec);
+    if (!item || !controls_.showOnCalendar || item->recNum == 0 || !item->isChanged()) return false;
+    return controls_.showOnCalendar->isChecked() != EventLinkChange::isOnCalendar(*item);
 }
 
 void ZEBEventDetailsHandler::recSaved(ZEBRec& rec, SaveKind kind) {

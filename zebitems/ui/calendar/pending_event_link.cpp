@@ -19,6 +19,11 @@ public:
         if (change_.isPending()) change_.settle(FetchItem(rec_->recNum).get());
     }
 
+    // A caller that is a sub-view itself must hand the change on.
+    bool hasPendingWork(const ZEBRec& rec) const override {
+        return &rec == rec_.get() && change_.isPending();
+    }
+
     void recSaved(ZEBRec& rec, SaveKind kind) override {
         // The caller may have dropped the change and moved on; then its close settles it.
         if (&rec != rec_.get()) return;

@@ -98,18 +98,27 @@ TEST_F(EventDetails, LeaveNoEventBehindWhenTheRecordIsNotSaved) {
 /// record.
 class EventDetailsInASubView : public EventDetails {
 protected:
-    /// Opens the action in a sub-view of `caller`, gives it a description, clicks the show-on-calendar box
-    /// there and accepts.
-    void clickInSubView(ZEBRecBrowse& caller) {
-        ui.when<ZEBRecBrowse>("View Item", [](ZEBRecBrowse& sub) {
-            Type(sub, IdOfField(sub, ZEBAction::descriptionField), "Call the plumber");
-            Click(Special<ZEBCheckBox>(sub, showOnCalendarControlId));
-            SendCommand(&sub, CMD_OK);
-        });
+    /// Opens the action in a sub-view of `caller` and runs `step` there.
+    void inSubView(ZEBRecBrowse& caller, const std::function<void(ZEBRecBrowse&)>& step) {
+        ui.when<ZEBRecBrowse>("View Item", step);
         const RecNum form = ZEBItemDef::find(ZEBAction::findRecType())->viewNum();
         ZEBFunctionOptions(showSubViewFunction, {.viewNum = form})
             .executeFunction(caller.curView(), nullptr, nullptr);
         Settle();
+    }
+    /// Gives the action a description in a sub-view of `caller`, clicks the show-on-calendar box there and
+    /// accepts.
+    void clickInSubView(ZEBRecBrowse& caller) {
+        inSubView(caller, [](ZEBRecBrowse& sub) {
+            Type(sub, IdOfField(sub, ZEBAction::descriptionField), "Call the plumber");
+            Click(Special<ZEBCheckBox>(sub, showOnCalendarControlId));
+            SendCommand(&sub, CMD_OK);
+        });
+    }
+    /// Ticks the box from the keyboard, the only change in the window.
+    static void tickBox(ZEBRecBrowse& window) {
+        Special<ZEBCheckBox>(window, showOnCalendarControlId).setFocus();
+        PressKey(window, Qt::Key_Space);
     }
     /// The events that are stored and not deleted, linked to a record or not.
     static int storedEvents() {
@@ -143,6 +152,67 @@ TEST_F(EventDetailsInASubView, LeaveNoEventBehindWhenTheCallerDropsTheRecord) {
         number);
     ASSERT_EQ(storedEvents(), 1);
     EXPECT_EQ(GetCalendarEvents().front().associatedRecNum, number);
+}
+
+TEST_F(EventDetailsInASubView, AreMadeForATickOfTheBoxAloneAndForNothingElse) {
+    const RecNum number = addRecord(ZEBAction::findRecType())->recNum;
+    edit(
+        ZEBAction::findRecType(),
+        [&](ZEBRecBrowse& window) {
+            // Accepting or leaving a sub-view where nothing was changed asks nothing.
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+                inSubView(window, [key](ZEBRecBrowse& sub) {
+                    PressKey(sub, key);
+                    EXPECT_TRUE(sub.isDismissed());
+                });
+                EXPECT_FALSE(window.hasRecChanged()) << key;
+            }
+            inSubView(window, [](ZEBRecBrowse& sub) {
+                tickBox(sub);
+                PressKey(sub, Qt::Key_Return);
+                EXPECT_TRUE(sub.isDismissed());
+            });
+            EXPECT_TRUE(Special<ZEBCheckBox>(window, showOnCalendarControlId).isChecked());
+            Click(window, CMD_SAVE);
+            PressKey(window, Qt::Key_Escape);
+        },
+        number);
+    ASSERT_EQ(storedEvents(), 1);
+    EXPECT_EQ(GetCalendarEvents().front().associatedRecNum, number);
+    EXPECT_FALSE(FetchItem(number)->linkList.isEmpty());
+
+    // A sub-view between them hands the change on.
+    const RecNum nested = addRecord(ZEBAction::findRecType())->recNum;
+    edit(
+        ZEBAction::findRecType(),
+        [&](ZEBRecBrowse& window) {
+            inSubView(window, [&](ZEBRecBrowse& middle) {
+                inSubView(middle, [](ZEBRecBrowse& sub) {
+                    tickBox(sub);
+                    PressKey(sub, Qt::Key_Return);
+                });
+                PressKey(middle, Qt::Key_Return);
+                EXPECT_TRUE(middle.isDismissed());
+            });
+            Click(window, CMD_SAVE);
+        },
+        nested);
+    ASSERT_EQ(storedEvents(), 2);
+    EXPECT_FALSE(FetchItem(nested)->linkList.isEmpty());
+
+    // In a window of its own, the box alone is a change that leaving asks about.
+    const RecNum other = addRecord(ZEBAction::findRecType())->recNum;
+    edit(
+        ZEBAction::findRecType(),
+        [&](ZEBRecBrowse& window) {
+            tickBox(window);
+            messages.expectMessage("Do you want to save your changes", MSG_YES);
+            PressKey(window, Qt::Key_Escape);
+            EXPECT_TRUE(window.isDismissed());
+        },
+        other);
+    EXPECT_EQ(storedEvents(), 3);
+    EXPECT_FALSE(FetchItem(other)->linkList.isEmpty());
 }
 
 TEST_F(EventDetailsInASubView, DeleteTheEventsTakenOffWhenTheCallerSavesTheRecord) {
