@@ -21,6 +21,16 @@ bool IsDefault(const ZEBSubRec& rec) {
     return array && (rec.recNum == 0 ? array->isEmpty() : rec.recNum == array->defaultRecNum());
 }
 
+std::vector<std::pair<RecNum, bool>> LinksOf(const ZEBRec& rec) {
+    std::vector<std::pair<RecNum, bool>> links;
+    const auto* item = dynamic_cast<const ZEBItem*>(&rec);
+    for (int position = 1; item && position <= item->linkList.count(); ++position) {
+        const ZEBLinkSubItem* link = item->linkList.at(position);
+        if (link) links.emplace_back(link->linkedRecNum.asRecNum(), link->isDeleted());
+    }
+    return links;
+}
+
 }  // namespace
 
 ZEBAdvancedCheckBox::ZEBAdvancedCheckBox(const Place& where, Mode mode) : ZEBCheckBox(where), mode_(mode) {
@@ -40,6 +50,10 @@ void ZEBAdvancedCheckBox::setGeneralValue(FieldRef value) {
 }
 
 void ZEBAdvancedCheckBox::showEventLink(const ZEBRec& rec) {
+    // Shown again, as after a sub-view, a record keeps the user's unsaved choice until a save or a sub-view
+    // has changed its links.
+    if (&rec == chosenFor_ && rec.isChanged() && LinksOf(rec) == chosenWithLinks_) return;
+    chosenFor_ = nullptr;
     const auto* item = dynamic_cast<const ZEBItem*>(&rec);
     const RecType eventType = ZEBCalendarEvent::findRecType(TypeNeed::optional);
     const bool hasEvent = item && eventType != 0 && item->linkList.findLinkedRecGivenRecType(eventType);
@@ -70,7 +84,11 @@ void ZEBAdvancedCheckBox::selected() {
                 MsgStyle::warning, this);
             break;
         case Mode::eventLink:
-            if (ZEBRec* rec = view() ? view()->curRec() : nullptr) rec->setChanged();
+            if (ZEBRec* rec = view() ? view()->curRec() : nullptr) {
+                rec->setChanged();
+                chosenFor_ = rec;
+                chosenWithLinks_ = LinksOf(*rec);
+            }
             break;
         case Mode::reminders: ZEBReminderThread::startReminding(isChecked()); break;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "zebprog/core/rec.h"
 #include "zebprog/ui/buttons.h"
 
@@ -24,4 +27,8 @@ private:
     void showEventLink(const ZEBRec& rec);
 
     Mode mode_;
+    /// The record whose box the user clicked last, only compared, and its links then: each linked record's
+    /// number, and whether the link is marked deleted.
+    const ZEBRec* chosenFor_ = nullptr;
+    std::vector<std::pair<RecNum, bool>> chosenWithLinks_;
 };

@@ -215,6 +215,23 @@ TEST_F(EventDetailsInASubView, AreMadeForATickOfTheBoxAloneAndForNothingElse) {
     EXPECT_FALSE(FetchItem(other)->linkList.isEmpty());
 }
 
+TEST_F(EventDetailsInASubView, LeaveTheCallersUnsavedTickAsItIs) {
+    const RecNum number = addRecord(ZEBAction::findRecType())->recNum;
+    edit(
+        ZEBAction::findRecType(),
+        [&](ZEBRecBrowse& window) {
+            tickBox(window);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+                inSubView(window, [key](ZEBRecBrowse& sub) { PressKey(sub, key); });
+                EXPECT_TRUE(Special<ZEBCheckBox>(window, showOnCalendarControlId).isChecked()) << key;
+            }
+            Click(window, CMD_SAVE);
+        },
+        number);
+    ASSERT_EQ(storedEvents(), 1);
+    EXPECT_EQ(GetCalendarEvents().front().associatedRecNum, number);
+}
+
 TEST_F(EventDetailsInASubView, DeleteTheEventsTakenOffWhenTheCallerSavesTheRecord) {
     edit(ZEBAction::findRecType(), [&](ZEBRecBrowse& window) {
         Click(Special<ZEBCheckBox>(window, showOnCalendarControlId));
