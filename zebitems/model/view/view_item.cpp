@@ -1,7 +1,11 @@
 // Views and reports as records. Storing and loading them is in view_storage.cpp.
 #include "zebitems/model/view/view_item.h"
 
+#include <optional>
+
 #include "zebitems/model/item/form_ids.h"
+#include "zebitems/model/search/item_search.h"
+#include "zebprog/core/messages.h"
 
 thread_local bool AItemViewItem::disableAutoLink = false;
 
@@ -23,7 +27,31 @@ std::unique_ptr<ZEBItemDef> StartDef(RecDefInfo info, ZEBDb* db, FieldType defNu
     return def;
 }
 
+/// The name of a stored type that shows its records in the view, or nothing. A deleted type counts, since its
+/// records are still read and shown.
+std::optional<ZEBString> TypeShownIn(RecNum viewNum) {
+    const ZEBItemDef* master = ZEBItemDef::find(itemDefType);
+    if (!master || viewNum == 0) return std::nullopt;
+    ZEBItemSearch all(0, itemDefType);
+    constexpr Fetch deletedToo{.includeDeleted = true};
+    for (auto rec = master->getItem(firstItem, nullptr, &all, deletedToo); rec;
+         rec = master->getItem(nextItem, rec.get(), &all, deletedToo)) {
+        const auto* def = dynamic_cast<const AItemDefItem*>(rec.get());
+        if (def && def->viewNum.asRecNum() == viewNum) return def->name;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+ResultCode AItemViewItem::deleteRec() {
+    // Without its form a type's records could not be opened, nor its fields be given their choices.
+    if (const auto type = isReport() || isDeleted() ? std::nullopt : TypeShownIn(recNum)) {
+        ZEBMsg::userMsg("This form shows the records of \"" + *type + "\", you can not delete it.");
+        return RC_REFUSED;
+    }
+    return ZEBItem::deleteRec();
+}
 
 RecPtr<> AItemViewItem::newInstance() const {
     return MakeRec<AItemViewItem>();

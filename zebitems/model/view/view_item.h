@@ -73,6 +73,8 @@ public:
 
     RecPtr<> newInstance() const override;
     [[nodiscard]] ResultCode save() override;
+    /// RC_REFUSED, with a message, while a stored type names it as the form of its records.
+    [[nodiscard]] ResultCode deleteRec() override;
 
 protected:
     void finishLoad() override;

@@ -94,7 +94,8 @@ TEST_F(FieldTexts, FollowTheViewAsItIsSavedUndoneAndDeleted) {
     }
     EXPECT_EQ(rec->getField(1), "Small");
 
-    ASSERT_EQ(view->deleteRec(), RC_OK);
+    // The program refuses to delete a type's form, so only a file from elsewhere can lack it.
+    ASSERT_EQ(view->ZEBItem::deleteRec(), RC_OK);
     messages.expectCheck("ViewItem != NULL");
     EXPECT_EQ(rec->getField(1), "1");
 }

@@ -70,6 +70,24 @@ TEST_F(Views, GetANameWhenTheyHaveNone) {
     EXPECT_EQ(addView(0, {})->name, "View #62");
 }
 
+TEST_F(Views, TheFormOfAStoredTypeCannotBeDeleted) {
+    const RecType recipe = defineType("Recipe", {});
+    const auto own = addView(recipe, {}, "Recipe");
+    const auto card = addView(recipe, {}, "Recipe card");
+    ASSERT_EQ(FetchItem<AItemDefItem>(recipe)->viewNum, own->recNum);
+
+    messages.expectMessage("This form shows the records of \"Recipe\", you can not delete it.");
+    EXPECT_EQ(own->deleteRec(), RC_REFUSED);
+    EXPECT_FALSE(own->isDeleted());
+    EXPECT_TRUE(FetchView(own->recNum));
+    EXPECT_EQ(card->deleteRec(), RC_OK);
+
+    // The records of a deleted type are still shown in its form.
+    ASSERT_EQ(FetchItem(recipe)->deleteRec(), RC_OK);
+    messages.expectMessage("This form shows the records of \"Recipe\"");
+    EXPECT_EQ(own->deleteRec(), RC_REFUSED);
+}
+
 TEST_F(Views, AControlKeepsItsFunctionListsAndColumns) {
     const ZEBInt phone = defineType("Phone", {{FIELD_TYPE_STRING, "Kind"}, {FIELD_TYPE_STRING, "Number"}});
     auto view = addView(

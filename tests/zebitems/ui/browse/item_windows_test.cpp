@@ -73,7 +73,8 @@ TEST_F(ItemWindows, NoWindowOpensWithoutARecordOrItsDefinition) {
 }
 
 TEST_F(ItemWindows, ARecordWhoseFormIsGoneStillOpensToBeWalked) {
-    ASSERT_EQ(FetchItem(def().viewNum())->deleteRec(), RC_OK);
+    // The program refuses to delete a type's form, so only a file from elsewhere can lack it.
+    ASSERT_EQ(FetchItem(def().viewNum())->ZEBItem::deleteRec(), RC_OK);
     messages.allow("ViewItem != NULL");
     ui.when<ZEBRecBrowse>(browseItemsTitle, [&](ZEBRecBrowse& window) {
         EXPECT_EQ(window.curView(), nullptr);

@@ -139,6 +139,20 @@ TEST_F(FolderWindow, DeletingAFolderWithItsIconClosesItsWindow) {
     EXPECT_TRUE(ShownNames(*main).isEmpty());
 }
 
+TEST_F(FolderWindow, TheFormOfATypeStaysWithItsIconWhenBothAreToBeDeleted) {
+    const RecNum viewNum = FetchItem<AItemDefItem>(defineNote())->viewNum.asRecNum();
+    StoreIcon(mainFolderNum, IconData::forRecord("Note form", itemViewType, viewNum));
+    Select(*main, "Note form");
+    messages.expectMessage("this icon and the item associated with it?", MSG_YES);
+    messages.expectMessage("This form shows the records of \"Note\", you can not delete it.");
+    SendCommand(main.get(), CMD_DELETE_ICON_AND_ITEM);
+    Settle();
+
+    EXPECT_TRUE(FetchItem(viewNum));
+    EXPECT_EQ(IconNames(mainFolderNum), QStringList({"Note form"}));
+    EXPECT_EQ(ShownNames(*main), QStringList({"Note form"}));
+}
+
 TEST_F(FolderWindow, ATemplateCannotBeDeleted) {
     StoreIcon(mainFolderNum, Template({.name = "T"}));
     Select(*main, "T");
