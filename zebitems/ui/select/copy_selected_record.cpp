@@ -22,6 +22,14 @@ RecPtr<> FetchRowRecord(const ZEBSelectListObject& row) {
     return array ? Hold(array->find(row.recNum)) : nullptr;
 }
 
+/// The row's record, or the record that holds its sub-record, when it was deleted after it was listed: in a
+/// window that the list did not open, of which the list hears nothing. Else null.
+RecPtr<> DeletedRowRecord(const ZEBSelectListObject& row) {
+    const RecNum number = row.arrayField == 0 ? row.recNum : row.parent()->recNum;
+    auto stored = FetchItem(number, {.includeDeleted = true});
+    return stored && stored->isDeleted() ? std::move(stored) : nullptr;
+}
+
 ZEBSubItemList* FindSubItemList(ZEBRecView* view, RecType type) {
     const auto* form = AGeneralItemView::of(view);
     return form ? form->findSubItemList(type) : nullptr;
@@ -43,7 +51,7 @@ ResultCode AddToList(ZEBRecView& parent, const ZEBRec& source) {
 
 void CopySelectedRecordFunction(const FunctionCall& call) {
     if (!Check(call.view, "View != NULL")) return;
-    const auto* list = FindSpecialControl<ZEBItemSelectList>(call.view, searchResultsControlId);
+    auto* list = FindSpecialControl<ZEBItemSelectList>(call.view, searchResultsControlId);
     if (!list) list = FindSpecialControl<ZEBItemSelectList>(call.view, businessAddressListControlId);
     ZEBRecView* parent = call.view->parentView();
     if (!Check(list, "SelectList != NULL") || !Check(parent && parent->curRec(), "parentView != NULL"))
@@ -62,6 +70,10 @@ void CopySelectedRecordFunction(const FunctionCall& call) {
     const ZEBSelectListObject* row = list->selectedObject();
     if (!row || row->isHeading()) return tell(noneSelected);
     RecPtr<> source = FetchRowRecord(*row);
+    if (const auto deleted = source ? nullptr : DeletedRowRecord(*row)) {
+        list->updateRecInContainer(*deleted);
+        return tell("The selected record has been deleted.  Select a different record.");
+    }
     if (!Check(source, "SourceRec != NULL")) return;
     if (const auto* array = source->findRecArray(target->type());
         array && source->recType() != target->type()) {

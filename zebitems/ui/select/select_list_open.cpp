@@ -49,7 +49,7 @@ void ZEBItemSelectList::openObject(ZEBContainerObject& object) {
 }
 
 std::shared_ptr<ZEBBrowseHandler> ZEBItemSelectList::rowRefresher() {
-    return options_ & LIST_REFRESH_ROW ? std::make_shared<ZEBSelectListHandler>(this) : nullptr;
+    return std::make_shared<ZEBSelectListHandler>(this, options_ & LIST_REFRESH_ROW);
 }
 
 void ZEBItemSelectList::openRecord(RecNum number) {

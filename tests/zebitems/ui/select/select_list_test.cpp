@@ -155,6 +155,23 @@ TEST_F(SelectList, AnOpenedRowStepsThroughTheListedRecordsOnlyWhenTheListSaysSo)
     EXPECT_EQ(next(0, "Lamarr", CMD_NEXT), "Hopper");
 }
 
+TEST_F(SelectList, ARowThatFollowsNoSavesStillGoesWithItsRecordWhenThatIsDeleted) {
+    addPerson("Hopper");
+    addPerson("Lovelace");
+    const auto window = openForm({ListControl(0, withRecord, person, {lastName})});
+    ZEBItemSelectList& list = ListOf(*window);
+
+    ui.when<ZEBRecBrowse>("Browse Items", [&](ZEBRecBrowse& browse) {
+        Type(ControlAt<ZEBEntryField>(browse, lastName), "Murray");
+        SendCommand(&browse, CMD_SAVE);
+        EXPECT_THAT(Outline(list), ElementsAre("Hopper", "Lovelace"));
+        messages.expectMessage("elete", MSG_YES);
+        SendCommand(&browse, CMD_DELETE);
+    });
+    OpenRow(list, "Hopper");
+    EXPECT_THAT(Outline(list), ElementsAre("Lovelace"));
+}
+
 TEST_F(SelectList, LinksStandUnderTheirTypesAndALostOneIsReported) {
     const auto owner = addRecord(note, {"Agenda"});
     owner->addLink(addPerson("Lovelace"));
@@ -379,6 +396,32 @@ TEST_F(SelectList, CopyingASelectedRecordFillsTheParentFormOrItsList) {
 
     EXPECT_TRUE(copy(person, person, "Lovelace", 0));
     EXPECT_EQ(ControlAt<ZEBEntryField>(*parent, firstName).text(), "Ada");
+}
+
+TEST_F(SelectList, CopyingARecordDeletedElsewhereDropsItsRowInstead) {
+    const RecNum ada = addPerson("Lovelace", "Ada", {"111"});
+    addPerson("Turing");
+    const auto parent = openForm({}, NewItem(person));
+    const auto window =
+        openForm({ListControl(searchResultsControlId, 0, phone, {1}, phone)}, {}, parent->curView());
+    ZEBItemSelectList& list = ListOf(*window);
+    list.setSearch(std::make_shared<ZEBItemSearch>(0, person));
+
+    for (const char* text : {"Lovelace", "111"}) {
+        if (const auto gone = FetchItem(ada, {.includeDeleted = true}); gone->isDeleted()) {
+            ASSERT_EQ(gone->undeleteRec(), RC_OK);
+        }
+        list.loadItems();
+        list.selectObject(Row(list, text));
+        ASSERT_EQ(FetchItem(ada)->deleteRec(), RC_OK);
+        messages.expectMessage("The selected record has been deleted.  Select a different record.");
+        ZEBFunctionOptions(copySelectedRecordFunction, {.flags = 1})
+            .executeFunction(window->curView(), nullptr, nullptr);
+        Settle();
+        EXPECT_FALSE(window->isDismissed());
+        EXPECT_THAT(Outline(list), ElementsAre("Turing")) << text;
+    }
+    EXPECT_EQ(parent->curRec()->arrayField(phones)->count(), 0);
 }
 
 }  // namespace
