@@ -1,5 +1,8 @@
 #include "zebitems/model/index/index_key.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "zebitems/model/calendar/calendar_event.h"
 #include "zebitems/model/index/key_part.h"
 
@@ -60,9 +63,26 @@ ResultCode BuildSearchKey(const KeyFields& fields, const KeyRange& range, INDEX_
     return RC_OK;
 }
 
+/// The order that CompareText gives two texts of plain ASCII, where folding the case is lowering A to Z.
+/// Read from the bytes as they stand, since entries are compared at every step of a search of the index.
+/// Nothing when a byte beyond ASCII comes before the texts differ.
+std::optional<ResultCode> CompareAscii(QByteArrayView a, QByteArrayView b) {
+    const auto fold = [](unsigned char byte) { return byte >= 'A' && byte <= 'Z' ? byte | 0x20 : byte; };
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype at = 0; at < common; ++at) {
+        const auto x = static_cast<unsigned char>(a[at]);
+        const auto y = static_cast<unsigned char>(b[at]);
+        if ((x | y) > lastAscii) return std::nullopt;
+        if (const ResultCode order = KeyOrder(fold(x), fold(y)); order != RC_EQUAL) return order;
+    }
+    // Whatever follows the common start, the shorter text comes first.
+    return KeyOrder(a.size(), b.size());
+}
+
 ResultCode CompareParts(const KeyPart& a, const KeyPart& b, FieldType type) {
     if (type != FIELD_TYPE_STRING) return KeyOrder(a.number, b.number);
     if (a.text == b.text) return RC_EQUAL;
+    if (const auto order = CompareAscii(a.text, b.text)) return *order;
     return KeyOrder(CompareText(KeyText(a.text).view(), KeyText(b.text).view()), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "zebdb/storage/db_file.h"
 #include "zebdb/transaction.h"
 #include "zebitems/model/index/index_key.h"
+#include "zebprog/core/text.h"
 
 namespace {
 
@@ -183,6 +184,30 @@ TEST_F(IndexDefinitions, KeysHaveTheirFieldsOneAfterAnotherCutTo31Bytes) {
               padded("Featherstonehaugh-Cho|Barth|"));
     EXPECT_FALSE(
         ItemDb()->indexes().at(number)->entryOf(mainFolderNum, folderType, FetchItem(mainFolderNum).get()));
+}
+
+// Texts of plain ASCII are compared from their bytes, which must give the order of every other text.
+TEST_F(IndexDefinitions, OrderTextKeysAsTextsAreComparedWhateverTheirCharacters) {
+    const int number = AddIndex("last", personType, {lastField});
+    const IndexTagPtr tag = ItemDb()->indexes().at(number);
+    const QStringList names =
+        QString("abc ABD ab Ab_ AbZ Ab[ ab` abé abÉx Ábc zz Z k K s S @ a~ A\x7f ab\x7f aB aa abcd abC")
+            .split(' ') +
+        QStringList{QChar(0x212A), QChar(0x17F)};
+    std::vector<INDEX_ENTRY_E> entries;
+    for (const QString& name : names) {
+        const RecNum person = addPerson(name);
+        entries.push_back(*tag->entryOf(person, personType, FetchItem(person).get()));
+    }
+    for (qsizetype a = 0; a < names.size(); ++a) {
+        for (qsizetype b = 0; b < names.size(); ++b) {
+            const int text = CompareText(names[a], names[b]);
+            const ResultCode byPosition = a < b ? RC_LESS : a > b ? RC_GREATER : RC_EQUAL;
+            const ResultCode expected = text < 0 ? RC_LESS : text > 0 ? RC_GREATER : byPosition;
+            EXPECT_EQ(tag->compare(entries[a], entries[b]), expected)
+                << names[a].toStdString() << " to " << names[b].toStdString();
+        }
+    }
 }
 
 }  // namespace
