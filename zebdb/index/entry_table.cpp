@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "zebdb/storage/db_error.h"
 #include "zebdb/storage/db_thread.h"
@@ -42,10 +44,46 @@ int Collate(const INDEX_TAG& tag, const KeyRange* soughtRange, QByteArrayView a,
 
 }  // namespace
 
+struct EntryTable::Texts {
+    explicit Texts(std::string tableName)
+        : name(std::move(tableName)),
+          readFromStart(readAll + name + " CROSS JOIN records ON num = rec WHERE ? NOTNULL ORDER BY entry"),
+          readAfter(readAll + name + " CROSS JOIN records ON num = rec WHERE entry > ? ORDER BY entry"),
+          readBefore(readAll + name + " CROSS JOIN records ON num = rec WHERE entry < ? ORDER BY entry DESC"),
+          insert("REPLACE INTO " + name + " VALUES (?, ?)"),
+          removeEntry("DELETE FROM " + name + " WHERE entry = ?"),
+          removeRec("DELETE FROM " + name + " WHERE rec = ?") {}
+
+    static inline const std::string readAll = StoredRec::select(", entry FROM ");
+
+    std::string name;
+    std::string readFromStart;
+    std::string readAfter;
+    std::string readBefore;
+    std::string insert;
+    std::string removeEntry;
+    std::string removeRec;
+};
+
+namespace {
+
+/// Every search of an index reads its table afresh, so each thread writes the texts once. Redefining an index
+/// gives it a new digest, so the texts of old definitions are let go now and then.
+std::shared_ptr<const EntryTable::Texts> TextsOf(RecNum id, std::int64_t digest) {
+    constexpr std::size_t mostKept = 64;
+    thread_local std::map<std::pair<RecNum, std::int64_t>, std::shared_ptr<const EntryTable::Texts>> known;
+    const std::pair key(id, digest);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    if (known.size() >= mostKept) known.clear();
+    return known[key] = std::make_shared<const EntryTable::Texts>(TableName(id, digest));
+}
+
+}  // namespace
+
 EntryTable::EntryTable(DbThread& thread, const INDEX_TAG& tag)
-    : thread_(thread), tag_(tag), name_(TableName(tag.id, tag.digest)) {
-    if (thread.sql.hasCollation(name_)) return;
-    thread.sql.addCollation(name_, [tag, &thread](QByteArrayView a, QByteArrayView b) {
+    : thread_(thread), tag_(tag), texts_(TextsOf(tag.id, tag.digest)) {
+    if (thread.sql.hasCollation(texts_->name)) return;
+    thread.sql.addCollation(texts_->name, [tag, &thread](QByteArrayView a, QByteArrayView b) {
         return Collate(tag, thread.soughtRange, a, b);
     });
 }
@@ -61,13 +99,14 @@ void EntryTable::abandon(DbThread& thread, RecNum id, std::int64_t digest) {
 }
 
 bool EntryTable::exists() {
-    return thread_.sql.number("SELECT count(*) FROM sqlite_schema WHERE name = ?", CollatedBytes{name_}) > 0;
+    return thread_.sql.number("SELECT count(*) FROM sqlite_schema WHERE name = ?",
+                              CollatedBytes{texts_->name}) > 0;
 }
 
 bool EntryTable::isDamaged() {
     try {
         std::optional<INDEX_ENTRY_E> previous;
-        for (Query rows = thread_.sql.query("SELECT entry FROM " + name_); rows.next();) {
+        for (Query rows = thread_.sql.query("SELECT entry FROM " + texts_->name); rows.next();) {
             const INDEX_ENTRY_E entry = EntryFrom(rows.bytes(0));
             if (previous && tag_.compare(*previous, entry) != RC_LESS) return true;
             previous = entry;
@@ -80,21 +119,20 @@ bool EntryTable::isDamaged() {
 
 void EntryTable::create() {
     drop(thread_, tag_.id, tag_.digest);
-    thread_.sql.run("CREATE TABLE " + name_ + " (entry TEXT PRIMARY KEY COLLATE " + name_ +
+    thread_.sql.run("CREATE TABLE " + texts_->name + " (entry TEXT PRIMARY KEY COLLATE " + texts_->name +
                     ", rec INTEGER NOT NULL) WITHOUT ROWID");
 }
 
 void EntryTable::insert(const INDEX_ENTRY_E& entry) {
-    thread_.sql.run("REPLACE INTO " + name_ + " VALUES (?, ?)", CollatedBytes{storedForm(entry)},
-                    RecNumAt(entry.recPosition));
+    thread_.sql.run(texts_->insert, CollatedBytes{storedForm(entry)}, RecNumAt(entry.recPosition));
 }
 
 void EntryTable::remove(RecNum number, const std::optional<INDEX_ENTRY_E>& expected) {
     if (expected) {
-        thread_.sql.run("DELETE FROM " + name_ + " WHERE entry = ?", CollatedBytes{storedForm(*expected)});
+        thread_.sql.run(texts_->removeEntry, CollatedBytes{storedForm(*expected)});
         if (thread_.sql.changedRows() > 0) return;
     }
-    thread_.sql.run("DELETE FROM " + name_ + " WHERE rec = ?", number);
+    thread_.sql.run(texts_->removeRec, number);
 }
 
 bool EntryTable::read(Direction direction, std::optional<INDEX_ENTRY_E> from, const KeyRange& range,
@@ -107,12 +145,10 @@ bool EntryTable::read(Direction direction, std::optional<INDEX_ENTRY_E> from, co
     }
     thread_.soughtRange = &range;
 
-    const char* ending = !forward ? " WHERE entry < ? ORDER BY entry DESC"
-                         : from   ? " WHERE entry > ? ORDER BY entry"
-                                  : " WHERE ? NOTNULL ORDER BY entry";
-    static const auto select = StoredRec::select(", entry FROM ");
-    Query rows = thread_.sql.query(select + name_ + " CROSS JOIN records ON num = rec" + ending,
-                                   CollatedBytes{from ? storedForm(*from) : QByteArrayView()});
+    const std::string& select = !forward ? texts_->readBefore
+                                : from   ? texts_->readAfter
+                                         : texts_->readFromStart;
+    Query rows = thread_.sql.query(select, CollatedBytes{from ? storedForm(*from) : QByteArrayView()});
     while (rows.next()) {
         if (!take(EntryFrom(rows.bytes(StoredRec::columnCount)), rows)) return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,10 +35,13 @@ public:
     bool read(Direction direction, std::optional<INDEX_ENTRY_E> from, const KeyRange& range,
               const Take& take);
 
+    /// The table's name and the statements that use it, which depend on nothing else.
+    struct Texts;
+
 private:
     QByteArrayView storedForm(const INDEX_ENTRY_E& entry) const;
 
     DbThread& thread_;
     const INDEX_TAG& tag_;
-    std::string name_;
+    std::shared_ptr<const Texts> texts_;
 };

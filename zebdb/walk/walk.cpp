@@ -155,6 +155,7 @@ void Walk::prepare(const WalkRequest& request) {
 
     direction_ = direction;
     includeDeleted_ = IncludesDeleted(request);
+    cursors_.reserve(plan_.ranges.size());
     for (const IndexRange& range : plan_.ranges) cursors_.emplace_back(range, direction, entry_);
 }
 

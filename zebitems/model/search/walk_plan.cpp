@@ -22,6 +22,7 @@ std::optional<IndexRange> RangeOf(const ZEBItemSearch& search, ZEBDb& db, int in
     IndexRange range{db.indexes().at(indexNum)};
     const auto* fields = KeyFieldsOf(range.tag.get());
     if (!fields || (type != anyType && range.tag->recType != type)) return std::nullopt;
+    range.keys.reserve(fields->size());
     for (const KeyField& field : *fields) {
         KeyBounds bounds{KeyFor(field, startKeys), KeyFor(field, stopKeys)};
         // The other criteria let entries be passed over without loading their records.
@@ -36,6 +37,7 @@ std::optional<IndexRange> RangeOf(const ZEBItemSearch& search, ZEBDb& db, int in
 std::vector<IndexRange> UserIndexRanges(const ZEBItemSearch& search, ZEBDb& db) {
     db.indexes().refreshedTags();
     std::vector<IndexRange> ranges;
+    ranges.reserve(std::max<std::size_t>(search.merged.size(), 1));
     if (search.merged.empty()) {
         if (auto range =
                 RangeOf(search, db, search.indexNum, search.itemType, search.startKeys, search.stopKeys))
