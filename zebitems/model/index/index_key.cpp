@@ -54,7 +54,9 @@ ResultCode BuildSearchKey(const KeyFields& fields, const KeyRange& range, INDEX_
         }
         const ZEBFieldInfo& start = range[at].start;
         if (const auto* text = start.as<ZEBString>()) {
-            key.add({type, UncutStart(*text, key.textRoom()).toString()});
+            // Most texts fit whole, and then the value is shared rather than copied.
+            const QStringView uncut = UncutStart(*text, key.textRoom());
+            key.add({type, uncut.size() == text->size() ? *text : uncut.toString()});
         } else {
             key.add(type == FIELD_TYPE_MONEY ? ZEBFieldInfo(type, ZEBMoney{KeyNumber(start) - cent}) : start);
         }
@@ -81,8 +83,8 @@ std::optional<ResultCode> CompareAscii(QByteArrayView a, QByteArrayView b) {
 
 ResultCode CompareParts(const KeyPart& a, const KeyPart& b, FieldType type) {
     if (type != FIELD_TYPE_STRING) return KeyOrder(a.number, b.number);
-    if (a.text == b.text) return RC_EQUAL;
     if (const auto order = CompareAscii(a.text, b.text)) return *order;
+    if (a.text == b.text) return RC_EQUAL;
     return KeyOrder(CompareText(KeyText(a.text).view(), KeyText(b.text).view()), 0);
 }
 
