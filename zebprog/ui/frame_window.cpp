@@ -9,6 +9,7 @@
 #include "zebprog/ui/buttons.h"
 #include "zebprog/ui/help.h"
 #include "zebprog/ui/menu.h"
+#include "zebprog/ui/message_boxes.h"
 #include "zebprog/ui/owner_block.h"
 #include "zebprog/ui/tool_bar.h"
 #include "zebprog/ui/window_id.h"
@@ -130,10 +131,13 @@ int ZEBFrameWindow::runModal() {
     const OwnerBlock block(*this);
     open();
     if (!dismissed_) {
+        UserWait waitsForUser;
         QEventLoop loop;
         loop_ = &loop;
+        userWait_ = &waitsForUser;
         loop.exec();
         loop_ = nullptr;
+        userWait_ = nullptr;
         // The application's end stops every loop without dismissing anything.
         dismiss(CMD_CANCEL);
     }
@@ -153,6 +157,8 @@ void ZEBFrameWindow::dismiss(int result) {
     result_ = result;
     hide();
     dismissed();
+    // A window opened over this one may keep the loop running after this one is dismissed.
+    if (userWait_) userWait_->end();
     if (loop_) {
         loop_->quit();
         if (wasActive && owner_ && owner_->isVisible()) owner_->activateWindow();

@@ -12,6 +12,7 @@
 class QEventLoop;
 class ZEBMenu;
 class ZEBToolBar;
+class UserWait;
 
 /// The size at which record, find, print and calendar windows open.
 inline constexpr QSize STANDARD_WINDOW_SIZE(600, 400);
@@ -126,6 +127,7 @@ private:
     ZEBToolBar* toolBar_ = nullptr;
     std::vector<MenuHandler> menuHandlers_;
     QEventLoop* loop_ = nullptr;
+    UserWait* userWait_ = nullptr;
     int result_ = CMD_CANCEL;
     int keptAlive_ = 0;
     bool dismissed_ = false;

@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <algorithm>
+#include <vector>
+
 #include "zebprog/core/check.h"
 #include "zebprog/core/messages.h"
 #include "zebprog/core/wait_cursor.h"
@@ -14,6 +17,44 @@
 namespace {
 
 std::function<void()> beepHandler;
+
+/// What the pointer stands for, newest last: work (true) or a wait for the user (false). The newest decides,
+/// so work that began before a box or a modal window does not show its wait cursor while that is up.
+struct PointerState {
+    int id;
+    bool busy;
+};
+std::vector<PointerState> pointerStates;
+int nextPointerState = 0;
+bool showsWaitCursor = false;
+
+void ShowPointer() {
+    const bool busy = !pointerStates.empty() && pointerStates.back().busy;
+    if (busy == std::exchange(showsWaitCursor, busy)) return;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+int BeginPointerState(bool busy) {
+    pointerStates.push_back({++nextPointerState, busy});
+    ShowPointer();
+    return nextPointerState;
+}
+
+void EndPointerState(int id) {
+    std::erase_if(pointerStates, [id](const PointerState& state) { return state.id == id; });
+    ShowPointer();
+}
+
+/// Work scopes nest strictly, so the one ending is the newest work still listed.
+void EndNewestWork() {
+    const auto work = std::find_if(pointerStates.rbegin(), pointerStates.rend(),
+                                   [](const PointerState& state) { return state.busy; });
+    if (work != pointerStates.rend()) EndPointerState(work->id);
+}
 
 struct BoxStyle {
     QMessageBox::Icon icon;
@@ -35,12 +76,14 @@ BoxStyle StyleOf(MsgStyle style) {
 }
 
 /// Runs the box until it is answered, blocking only its owner, as a modal window does.
-QMessageBox::StandardButton AskOver(QWidget& owner, QMessageBox& box) {
+QMessageBox::StandardButton AskOver(QWidget& owner, QMessageBox& box, UserWait& answering) {
     const OwnerBlock block(box, owner);
     const QPointer alive = &box;
     QEventLoop loop;
     QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
     QObject::connect(&box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // A modal window opened meanwhile from another window keeps this loop running after the answer.
+    QObject::connect(&box, &QDialog::finished, &loop, [&answering] { answering.end(); });
     box.setWindowModality(Qt::NonModal);
     box.show();
     box.activateWindow();
@@ -62,9 +105,11 @@ MsgAnswer ShowBox(const Message& message, const ZEBString& details) {
     box->setTextFormat(Qt::PlainText);
     box->setText(message.text);
     box->setDetailedText(details);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int button = owner ? AskOver(*owner, *box) : box->exec();
-    QApplication::restoreOverrideCursor();
+    int button = QMessageBox::NoButton;
+    {
+        UserWait answering;
+        button = owner ? AskOver(*owner, *box, answering) : box->exec();
+    }
     delete box;
 
     if (button == QMessageBox::Yes) return MSG_YES;
@@ -85,11 +130,21 @@ void InstallWindowHooks() {
     SetCheckHandler(ShowFailedCheck);
     WaitCursor::setHandler([](bool waiting) {
         if (waiting) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            BeginPointerState(true);
         } else {
-            QApplication::restoreOverrideCursor();
+            EndNewestWork();
         }
     });
+}
+
+UserWait::UserWait() : id_(BeginPointerState(false)) {}
+
+UserWait::~UserWait() {
+    end();
+}
+
+void UserWait::end() {
+    if (id_ != 0) EndPointerState(std::exchange(id_, 0));
 }
 
 void MessageBeep() {

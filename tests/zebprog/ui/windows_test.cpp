@@ -274,13 +274,46 @@ TEST_F(Windows, MessageBoxesGiveTheChosenAnswerAndTheSafeOneOnEscape) {
         QTimer::singleShot(0, [&each] {
             auto& box = dynamic_cast<QMessageBox&>(*QApplication::activeModalWidget());
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
-            EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
             PressKey(box, each.key);
         });
         EXPECT_EQ(ZEBMsg::userMsg("<b>Sure?", each.style), each.expected);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    WaitCursor::setHandler({});
+}
+
+// The box is answered while a window opened from elsewhere still runs its loop inside the box's.
+TEST_F(Windows, TheWaitCursorStaysOffWhileTheUserIsAskedEvenOnceAWaitEndsOutOfOrder) {
+    InstallWindowHooks();
+    Window owner("Owner");
+    Window bystander("Bystander");
+    owner.show();
+    bystander.show();
+    std::vector<const QCursor*> seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = owner.findChild<QMessageBox*>();
+        ASSERT_TRUE(box && box->isVisible());
+        seen.push_back(QApplication::overrideCursor());
+        Window modal("Modal", &bystander);
+        QTimer::singleShot(0, [&] {
+            PressKey(*box, Qt::Key_Escape);
+            Settle();
+            EXPECT_FALSE(box && box->isVisible());
+            seen.push_back(QApplication::overrideCursor());
+            modal.dismiss(CMD_OK);
+        });
+        EXPECT_EQ(modal.runModal(), CMD_OK);
+    });
+    {
+        const WaitCursor work;
+        EXPECT_EQ(ZEBMsg::userMsg("Save?", MsgStyle::yesNoCancel, &owner), MSG_CANCEL);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_THAT(seen, ElementsAre(nullptr, nullptr));
     WaitCursor::setHandler({});
 }
 
