@@ -60,6 +60,23 @@ TEST_F(Designing, ResizingAStarterFormLeavesTheFieldsOfItsTypeAlone) {
     EXPECT_THAT(allFields(), testing::ContainerEq(before));
 }
 
+// A design opened while another is up, as from a second folder window, ends first and must not unload the
+// module that the first still runs in.
+TEST_F(Designing, TheModuleStaysLoadedUntilTheOutermostDesignEnds) {
+    bool innerRan = false;
+    designView(viewOf("Note"), [&](const Editor& outer) {
+        designView(viewOf("Action"), [&](const Editor& inner) {
+            innerRan = true;
+            inner.close();
+        });
+        EXPECT_TRUE(IsModuleLoaded(designModuleName));
+        EXPECT_TRUE(outer.window.isVisible());
+        outer.close();
+    });
+    EXPECT_TRUE(innerRan);
+    EXPECT_FALSE(IsModuleLoaded(designModuleName));
+}
+
 TEST_F(Designing, EachDesignLoadsTheModuleAfreshAndWhatItStoredOutlivesIt) {
     ZEBString before = "Subject";
     for (const char* label : {"Topic", "Heading"}) {

@@ -12,8 +12,9 @@ struct EntryPoint {
     const char* name;
 };
 
-/// A module that is loaded by name for one call, and unloaded with this object. Nothing that the module made
-/// may outlive the call but the windows that it closed, which wait to be deleted: they are deleted first.
+/// A module that is loaded by name for one call, and unloaded with this object, or with the last of several
+/// that use the library at once. Nothing that the module made may outlive the call but the windows that it
+/// closed, which wait to be deleted: they are deleted first.
 class ZEBLoadedModule : public ZEBModule {
 public:
     using ZEBModule::ZEBModule;
@@ -35,4 +36,5 @@ public:
 
 private:
     QLibrary library_;
+    bool usesLibrary_ = false;
 };
