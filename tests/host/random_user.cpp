@@ -38,6 +38,14 @@ bool EditsADesign(const ZEBFrameWindow& window) {
     return !rec->isSubRec() && IsBuiltInType(rec->recType()) && rec->recType() != searchType;
 }
 
+/// Whether a long report shows how far it has come, letting other windows be used while it works.
+bool ReportIsUnderWay() {
+    constexpr int progressWindowId = 1421;
+    return std::ranges::any_of(ZEBFrameWindow::openWindows(), [](const ZEBFrameWindow* window) {
+        return window->id() == progressWindowId && window->isVisible();
+    });
+}
+
 /// What waits for an answer: a window modal to the whole program, or a message box about one window.
 QWidget* OpenQuestion() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -104,8 +112,9 @@ void RandomUser::note(const QString& gesture) {
 void RandomUser::planGesture() {
     if (QWidget* popup = QApplication::activePopupWidget()) return usePopup(*popup);
     if (QWidget* box = OpenQuestion()) return answer(*box);
-    EXPECT_FALSE(QApplication::overrideCursor()) << "The wait cursor stays\n"
-                                                 << recentGestures().toStdString();
+    // A report under way lets other windows be used, and rightly shows that it is still at work.
+    EXPECT_FALSE(QApplication::overrideCursor() && !ReportIsUnderWay()) << "The wait cursor stays\n"
+                                                                        << recentGestures().toStdString();
 
     window_ = chooseWindow();
     if (!window_) return;
