@@ -44,13 +44,13 @@ ZEBDialogPane* ZEBDialogPane::of(QWidget* window) {
     return nullptr;
 }
 
-void ZEBDialogPane::addRow(const DialogRow& spec) {
+void ZEBDialogPane::addRow(const DialogRow& entry) {
     const int line = static_cast<int>(rows_.size());
-    auto* label = new QLabel(spec.text, this);
+    auto* label = new QLabel(entry.text, this);
     label->setTextFormat(Qt::PlainText);
-    SetWindowId(label, spec.label);
-    rows_.push_back({.spec = spec, .label = label});
-    if (spec.control) {
+    SetWindowId(label, entry.label);
+    rows_.push_back({.entry = entry, .label = label});
+    if (entry.control) {
         label->hide();
     } else {
         label->setWordWrap(true);
@@ -60,7 +60,7 @@ void ZEBDialogPane::addRow(const DialogRow& spec) {
 
 QLabel* ZEBDialogPane::adopt(QWidget* control, int id) {
     // A row's button may have the id of the row's label, but never that of a control.
-    const auto row = std::ranges::find(rows_, id, [](const Row& each) { return each.spec.control; });
+    const auto row = std::ranges::find(rows_, id, [](const Row& each) { return each.entry.control; });
     QLabel* label = nullptr;
     if (row != rows_.end()) {
         label = adoptControl(static_cast<int>(row - rows_.begin()), control);
@@ -76,24 +76,24 @@ QLabel* ZEBDialogPane::adoptControl(int line, QWidget* control) {
     Row& row = rows_[line];
     row.control = control;
     if (auto* box = dynamic_cast<QGroupBox*>(control)) {
-        box->setTitle(row.spec.text);
+        box->setTitle(row.entry.text);
         grid_->addWidget(box, line, labelColumn, 1, columnCount);
         return nullptr;
     }
     if (auto* button = dynamic_cast<QAbstractButton*>(control)) {
-        button->setText(row.spec.text);
+        button->setText(row.entry.text);
         grid_->addWidget(button, line, controlColumn, 1, columnCount - controlColumn, Qt::AlignLeft);
         return nullptr;
     }
-    if (auto* text = dynamic_cast<QLabel*>(control); text && !row.spec.label) {
-        text->setText(row.spec.text);
+    if (auto* text = dynamic_cast<QLabel*>(control); text && !row.entry.label) {
+        text->setText(row.entry.text);
         text->setWordWrap(true);
         grid_->addWidget(text, line, labelColumn, 1, columnCount);
         return nullptr;
     }
 
     grid_->setColumnMinimumWidth(controlColumn, controlColumnWidth);
-    grid_->addWidget(control, line, controlColumn, 1, row.spec.buttons.empty() ? 2 : 1);
+    grid_->addWidget(control, line, controlColumn, 1, row.entry.buttons.empty() ? 2 : 1);
     grid_->addWidget(row.label, line, labelColumn);
     if (IsTall(*control)) {
         grid_->setRowStretch(line, tallRowStretch);
@@ -108,8 +108,8 @@ QLabel* ZEBDialogPane::adoptControl(int line, QWidget* control) {
 
 bool ZEBDialogPane::adoptButton(QWidget* button, int id) {
     for (int line = 0; Row & row : rows_) {
-        const auto spec = std::ranges::find(row.spec.buttons, id, &DialogButton::id);
-        if (spec == row.spec.buttons.end()) {
+        const auto entry = std::ranges::find(row.entry.buttons, id, &DialogButton::id);
+        if (entry == row.entry.buttons.end()) {
             ++line;
             continue;
         }
@@ -117,7 +117,7 @@ bool ZEBDialogPane::adoptButton(QWidget* button, int id) {
             row.buttonBox = new QVBoxLayout;
             grid_->addLayout(row.buttonBox, line, buttonColumn, Qt::AlignTop);
         }
-        if (auto* captioned = dynamic_cast<QAbstractButton*>(button)) captioned->setText(spec->text);
+        if (auto* captioned = dynamic_cast<QAbstractButton*>(button)) captioned->setText(entry->text);
         row.buttonBox->addWidget(button);
         row.buttons.emplace_back(button);
         return true;

@@ -29,14 +29,14 @@ public:
 
 private:
     struct Row {
-        DialogRow spec;
+        DialogRow entry;
         QLabel* label = nullptr;
         QBoxLayout* buttonBox = nullptr;
         QPointer<QWidget> control;
         std::vector<QPointer<QWidget>> buttons;
     };
 
-    void addRow(const DialogRow& spec);
+    void addRow(const DialogRow& entry);
     QLabel* adoptControl(int line, QWidget* control);
     bool adoptButton(QWidget* button, int id);
     std::vector<QWidget*> tabStops() const;
