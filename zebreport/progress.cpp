@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int PROGRESS_WINDOW_ID = 1421;
 /// A shorter report is done before a window could be read.
 constexpr int firstPageToShow = 10;
 

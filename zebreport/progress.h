@@ -8,6 +8,9 @@
 
 class QWidget;
 
+/// The window that shows how far a report has come.
+constexpr int PROGRESS_WINDOW_ID = 1421;
+
 /// Tells how far a long report has come, and lets the user cancel it. While its window is up, the window
 /// that the report is for takes no input, as under any modal window, and posted commands wait: nothing that
 /// they would open can run inside the report's loop, where it could not be closed until the report ends.

@@ -19,6 +19,7 @@
 #include "zebitems/ui/folder/icon_settings_window.h"
 #include "zebprog/core/sub_rec.h"
 #include "zebprog/ui/rec_browse.h"
+#include "zebreport/progress.h"
 
 namespace {
 
@@ -40,9 +41,8 @@ bool EditsADesign(const ZEBFrameWindow& window) {
 
 /// Whether a long report shows how far it has come, letting other windows be used while it works.
 bool ReportIsUnderWay() {
-    constexpr int progressWindowId = 1421;
     return std::ranges::any_of(ZEBFrameWindow::openWindows(), [](const ZEBFrameWindow* window) {
-        return window->id() == progressWindowId && window->isVisible();
+        return window->id() == PROGRESS_WINDOW_ID && window->isVisible();
     });
 }
 
