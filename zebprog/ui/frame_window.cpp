@@ -17,6 +17,18 @@
 namespace {
 /// The windows that have been shown, the newest first.
 std::vector<ZEBFrameWindow*> shownWindows;
+/// The same windows, the one that came to the front last first.
+std::vector<ZEBFrameWindow*> frontWindows;
+
+std::vector<ZEBFrameWindow*> OpenOnes(std::vector<ZEBFrameWindow*> windows) {
+    std::erase_if(windows, [](auto* window) { return !window->isVisible() || window->isDismissed(); });
+    return windows;
+}
+
+void MoveToFront(std::vector<ZEBFrameWindow*>& windows, ZEBFrameWindow* window) {
+    std::erase(windows, window);
+    windows.insert(windows.begin(), window);
+}
 }  // namespace
 
 ZEBFrameWindow::ZEBFrameWindow(int id, QWidget* owner, const ZEBString& title)
@@ -30,12 +42,15 @@ ZEBFrameWindow::ZEBFrameWindow(int id, QWidget* owner, const ZEBString& title)
 
 ZEBFrameWindow::~ZEBFrameWindow() {
     std::erase(shownWindows, this);
+    std::erase(frontWindows, this);
 }
 
 std::vector<ZEBFrameWindow*> ZEBFrameWindow::openWindows() {
-    std::vector<ZEBFrameWindow*> windows = shownWindows;
-    std::erase_if(windows, [](auto* window) { return !window->isVisible() || window->dismissed_; });
-    return windows;
+    return OpenOnes(shownWindows);
+}
+
+std::vector<ZEBFrameWindow*> ZEBFrameWindow::windowsFrontToBack() {
+    return OpenOnes(frontWindows);
 }
 
 ZEBFrameWindow* ZEBFrameWindow::of(QWidget* widget) {
@@ -108,7 +123,12 @@ void ZEBFrameWindow::activate() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
+    cameToFront();
     if (!OwnerBlock::activateBlocker(this)) activateWindow();
+}
+
+void ZEBFrameWindow::cameToFront() {
+    if (isWindow()) MoveToFront(frontWindows, this);
 }
 
 void ZEBFrameWindow::stayInFrontOfOwner() {
@@ -194,6 +214,11 @@ bool ZEBFrameWindow::command(CommandId id) {
     }
 }
 
+void ZEBFrameWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) cameToFront();
+    QMainWindow::changeEvent(event);
+}
+
 void ZEBFrameWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(dismissed_ || requestClose());
 }
@@ -201,8 +226,8 @@ void ZEBFrameWindow::closeEvent(QCloseEvent* event) {
 void ZEBFrameWindow::showEvent(QShowEvent* event) {
     if (isWindow() && !event->spontaneous()) {
         dismissed_ = false;
-        std::erase(shownWindows, this);
-        shownWindows.insert(shownWindows.begin(), this);
+        MoveToFront(shownWindows, this);
+        cameToFront();
     }
     QMainWindow::showEvent(event);
 }

@@ -31,6 +31,11 @@ public:
 
     /// The visible frame windows that are not dismissed, the one opened last first.
     static std::vector<ZEBFrameWindow*> openWindows();
+    /// The same windows in the desktop's stacking order, the frontmost first. The window system tells no
+    /// program how its windows stack, so this is the order in which they last came to the front: shown,
+    /// raised by activate(), or made the active window by the user or the window manager, which raises
+    /// the window that it activates.
+    static std::vector<ZEBFrameWindow*> windowsFrontToBack();
     /// The frame window that `widget` is or lies in, passing over embedded ones; or null.
     static ZEBFrameWindow* of(QWidget* widget);
 
@@ -106,6 +111,7 @@ protected:
     /// Called once, when the window has been dismissed.
     virtual void dismissed() {}
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -117,6 +123,7 @@ private:
     };
 
     void open();
+    void cameToFront();
     void stayInFrontOfOwner();
     void menuAboutToShow(ZEBMenu& menu);
     void deleteIfDone();

@@ -115,7 +115,8 @@ bool ZEBItemBrowseWindow::command(CommandId id) {
 }
 
 ZEBRec* FindOpenItemWindow(RecNum number) {
-    for (ZEBFrameWindow* window : ZEBFrameWindow::openWindows()) {
+    // Only a window that the user can see is changed in place; of two, the one in front.
+    for (ZEBFrameWindow* window : ZEBFrameWindow::windowsFrontToBack()) {
         const auto* browse = dynamic_cast<const ZEBRecBrowse*>(window);
         if (!browse || (browse->title() != viewItemTitle && browse->title() != browseItemsTitle)) continue;
         // A sub-record's number counts within its array, and names no record of the database.

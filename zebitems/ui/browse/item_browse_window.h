@@ -47,4 +47,5 @@ private:
 extern ZEBItemBrowseWindow* CurShowingItemWindow;
 
 /// The record object that an open "View Item" or "Browse Items" window shows under that number, or null.
+/// Hidden windows do not count; of two that show it, the frontmost one's.
 ZEBRec* FindOpenItemWindow(RecNum number);

@@ -64,7 +64,7 @@ QStringList JumpListEntries() {
 
 QStringList WindowListEntries() {
     QStringList titles;
-    for (const ZEBFrameWindow* window : ZEBFrameWindow::openWindows()) {
+    for (const ZEBFrameWindow* window : ZEBFrameWindow::windowsFrontToBack()) {
         if (window != MainWindow() && window != MainWindowOwner()) titles << window->fullTitle();
     }
     return titles;
@@ -97,9 +97,11 @@ bool RunEntry(const ZEBFrameWindow& window, CommandId id) {
 
 bool AlreadyShows(const ZEBFrameWindow& window, const ZEBFunctionOptions& options) {
     if (options.functionId == showCalendarFunction) return window.title() == calendarWindowTitle;
+    // A window without a record to look at cannot be the one asked for.
     const auto* browse = dynamic_cast<const ZEBRecBrowse*>(&window);
-    return options.functionId == showDialogFunction && window.title() == showWindowTitle && browse &&
-           options.recType == browse->curRec()->recType();
+    const ZEBRec* rec = browse ? browse->curRec() : nullptr;
+    return options.functionId == showDialogFunction && window.title() == showWindowTitle && rec &&
+           options.recType == rec->recType();
 }
 
 }  // namespace
@@ -127,7 +129,8 @@ ResultCode ExecuteStartupFolderActions() {
 }
 
 ZEBFrameWindow* GetWindowIfOpen(const ZEBFunctionOptions* options, const ZEBString& title) {
-    for (ZEBFrameWindow* window : ZEBFrameWindow::openWindows()) {
+    // Of two windows that answer, the one in front is the one that the user means.
+    for (ZEBFrameWindow* window : ZEBFrameWindow::windowsFrontToBack()) {
         if (options ? AlreadyShows(*window, *options) : window->fullTitle() == title) return window;
     }
     return nullptr;

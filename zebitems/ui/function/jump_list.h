@@ -32,5 +32,5 @@ ResultCode ExecuteJumpListAction(ZEBString title);
 ResultCode ExecuteStartupFolderActions();
 
 /// The open window that running `options` would only repeat or, with null, the first whose full title is
-/// `title`; else null.
+/// `title`; else null. Windows are looked at from the frontmost back.
 ZEBFrameWindow* GetWindowIfOpen(const ZEBFunctionOptions* options, const ZEBString& title = {});

@@ -54,6 +54,28 @@ TEST_F(JumpList, AFolderOpensAsItsWindowWhichTheWindowListBringsForward) {
     EXPECT_TRUE(WaitUntil([&] { return opened->isActiveWindow(); }));
 }
 
+TEST_F(JumpList, WindowsAreListedAndFoundFromTheFrontmostBack) {
+    ZEBFrameWindow older(0, nullptr, "Twin");
+    ZEBFrameWindow other(0, nullptr, "Other");
+    ZEBFrameWindow newer(0, nullptr, "Twin");
+    const auto bringForward = [](ZEBFrameWindow& window, bool byUser) {
+        byUser ? window.activateWindow() : window.activate();
+        ASSERT_TRUE(WaitUntil([&] { return window.isActiveWindow(); }));
+    };
+    for (ZEBFrameWindow* window : {&older, &other, &newer}) bringForward(*window, false);
+    EXPECT_EQ(GetWindowIfOpen(nullptr, "Twin"), &newer);
+
+    bringForward(older, false);
+    EXPECT_EQ(MenuTexts(*main, WINDOW_MENU_ID), QStringList({"Main Folder", "Twin", "Twin", "Other"}));
+    EXPECT_EQ(GetWindowIfOpen(nullptr, "Twin"), &older);
+    // The window manager raises a window that the user clicks.
+    bringForward(other, true);
+    EXPECT_EQ(MenuTexts(*main, WINDOW_MENU_ID), QStringList({"Main Folder", "Other", "Twin", "Twin"}));
+    // Either entry of a title brings forward the frontmost window that bears it.
+    ChooseMenuItem(*main, 5704);
+    EXPECT_TRUE(WaitUntil([&] { return older.isActiveWindow(); }));
+}
+
 TEST_F(JumpList, AShowWindowThatIsOpenIsNotOpenedAgain) {
     const RecType note = defineNote();
     const ZEBFunctionOptions other{showDialogFunction, {.recType = defineNote("Memo")}};
