@@ -34,12 +34,15 @@ ResultCode RunWindow(const WindowKind& kind, RecPtr<>& rec, ItemWindowOptions op
         .parentView = options.parentView,
     });
     window.browseHandlers.push(std::move(options.handler));
-    if (window.isDismissed()) return RC_NOT_OPEN;
+    // Only a "Show Window" says that it never ran, since its record is there only to carry the form. The
+    // other windows hand back their record however they end, even when a handler closed them at once.
+    const bool isShowWindow = kind.id == SHOW_WINDOW_ID;
+    if (window.isDismissed() && isShowWindow) return RC_NOT_OPEN;
     // A record whose type has lost its form still opens, so that it can be walked, deleted or undeleted;
     // only a new record shown to fill in a form is pointless without one.
-    const ResultCode shown = window.displayRec();
-    if (window.isDismissed() || (shown != RC_OK && kind.id == SHOW_WINDOW_ID)) return RC_NOT_OPEN;
-    window.runModal();
+    const ResultCode shown = window.isDismissed() ? RC_OK : window.displayRec();
+    if (isShowWindow && (window.isDismissed() || shown != RC_OK)) return RC_NOT_OPEN;
+    if (!window.isDismissed()) window.runModal();
     rec = Hold(window.curRec());
     return RC_OK;
 }

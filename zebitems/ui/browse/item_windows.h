@@ -27,8 +27,9 @@ struct ItemWindowOptions {
 
 // Each opens a record window and returns when it has closed, with RC_OK however it ended. Without a record
 // it answers RC_NOT_FOUND. A record whose type has no form opens with a note that says so, but ShowView then
-// answers RC_NOT_OPEN and opens nothing. Record number 0 stands for a new record. The forms that take a
-// record replace it by the one that the window showed last.
+// answers RC_NOT_OPEN and opens nothing, as it does when its window is closed before it could run. Record
+// number 0 stands for a new record. The forms that take a record replace it by the one that the window showed
+// last.
 
 /// "Show Window": a form whose record is only there to carry it.
 ResultCode ShowView(RecType type, ItemWindowOptions options = {});
