@@ -26,7 +26,9 @@ void ZEBDisplayField::addHeading(int id, const ZEBString& text) {
 }
 
 void ZEBDisplayField::setGeneralValue(FieldRef value) {
-    if (!Check(value.type() == FIELD_TYPE_HEADER, "FieldType == 0") || !showsRelation_) return;
+    // Anything but a whole record is a fault of the form; it then reads as a record with no links.
+    Check(value.type() == FIELD_TYPE_HEADER, "FieldType == 0");
+    if (!showsRelation_) return;
     const auto* item = dynamic_cast<const ZEBItem*>(value.as<ZEBRec>());
     RecPtr<ZEBItem> related;
     for (const RecType type : relatedTypes_) {

@@ -3,6 +3,7 @@
 #include "tests/support/form_fixture.h"
 #include "zebitems/model/item/field_ids.h"
 #include "zebitems/ui/controls/custom_mle.h"
+#include "zebitems/ui/controls/display_field.h"
 #include "zebitems/ui/form/control_options.h"
 #include "zebprog/ui/combo_box.h"
 
@@ -65,6 +66,15 @@ TEST_F(RecordControls, ADisplayFieldNamesTheLinkedRecordOfItsFirstTypeOrElseItsS
         window->displayRec();
         EXPECT_EQ(ControlAt<QLabel>(*window, 1).text(), "Relates To: " + linked->dataString());
     }
+    EXPECT_EQ(ControlAt<QLabel>(*window, 2).text(), "Fixed");
+
+    // A value that is no record is a fault of the form, which is told; the field then relates to nothing.
+    ZEBString notARecord("Byron");
+    for (const int control : {1, 2}) {
+        messages.expectCheck("FieldType == 0");
+        ControlAt<ZEBDisplayField>(*window, control).setGeneralValue(notARecord);
+    }
+    EXPECT_EQ(ControlAt<QLabel>(*window, 1).text(), "");
     EXPECT_EQ(ControlAt<QLabel>(*window, 2).text(), "Fixed");
 }
 
