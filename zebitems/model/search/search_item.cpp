@@ -91,11 +91,14 @@ std::unique_ptr<ZEBSubRecDef> MakeSearchConditionSubItemDef(ZEBModule* module, R
 ZEBString MakeDataStringForSearchCondition(const ZEBRec& rec, const ZEBIntArray*, DataForm) {
     const auto& condition = dynamic_cast<const Condition&>(rec);
     const RecType type = condition.itemType.asRecNum();
-    if (!IsKnownType(type)) return "Any <Error>";
     // Type 0 stands for records of every type, but the general definition that serves it bears the name of
     // the definition records, "Item Definition", which would tell the user that only definitions are
-    // searched. Field 0, any field, has no name at all and would leave a gap in the sentence.
-    const ZEBString subject = "Any " + (type == anyType ? "Record" : ZEBFunctionOptions::getTypeName(type));
+    // searched. Field 0, any field, has no name at all and would leave a gap in the sentence. A type that
+    // is gone reads "<Error>", and the command and value still say what the condition asked for.
+    const ZEBString typeName = !IsKnownType(type) ? ZEBString("<Error>")
+                               : type == anyType  ? ZEBString("Record")
+                                                  : ZEBFunctionOptions::getTypeName(type);
+    const ZEBString subject = "Any " + typeName;
     if (condition.value.isEmpty()) return subject;
     const ZEBString field = condition.fieldNum == 0
                                 ? "any field"

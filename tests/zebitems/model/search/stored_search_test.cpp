@@ -92,13 +92,16 @@ TEST_F(BuiltSearch, AConditionReadsAsASentence) {
     addConditions(item->orConditions, {{person, name, StartsWith, "Lov"},
                                        {firm, name, Equal, ""},
                                        {person, born, SearchOp{9}, "x"},
-                                       {anyType, 0, Contains, "x"}});
+                                       {anyType, 0, Contains, "x"},
+                                       {9999, 0, Equal, "Acme"},
+                                       {9999, name, Equal, ""}});
 
     QStringList texts;
     for (const ZEBRec& condition : item->orConditions) texts << condition.dataString();
     EXPECT_THAT(texts, testing::ElementsAre("Any Person with Name starts with Lov", "Any Firm",
                                             "Any Person with Born <unknown> x",
-                                            "Any Record with any field contains x"));
+                                            "Any Record with any field contains x",
+                                            "Any <Error> with any field equal to Acme", "Any <Error>"));
 }
 
 TEST_F(BuiltSearch, AFormFindsWhatItsControlsSay) {
