@@ -103,11 +103,13 @@ std::shared_ptr<ZEBItemSearch> ZEBFindWindow::prepareTemplateSearch() {
 }
 
 void ZEBFindWindow::handSearchToParent() {
-    if (!Check(parentForm_, "parentView != NULL")) return;
     const auto search = prepareSearch();
     if (!search) return;
-    const bool hasConditions = !search->andList.empty() || !search->orList.empty();
-    parentForm_->advancedSearch = hasConditions ? search : nullptr;
+    // Only a form that asked for an advanced search takes one; OK ends the window all the same.
+    if (Check(parentForm_, "parentView != NULL")) {
+        const bool hasConditions = !search->andList.empty() || !search->orList.empty();
+        parentForm_->advancedSearch = hasConditions ? search : nullptr;
+    }
     dismiss(CMD_OK);
 }
 
@@ -138,10 +140,13 @@ void ZEBFindWindow::moveToRecord(CommandId move) {
 }
 
 void ZEBFindWindow::startBrowseItems(ItemCmd cmd, ZEBItemSearch& search) {
+    // The records are those of the find form's own definition, which keeps them in its database.
+    const auto* def = dynamic_cast<const ZEBItemDef*>(curRec()->recDef());
+    if (!Check(def, "ItemDef != NULL")) return;
     RecPtr<> rec;
     {
         const WaitCursor wait;
-        rec = ZEBItemDef::find(anyType)->getItem(cmd, nullptr, &search);
+        rec = def->getItem(cmd, nullptr, &search);
     }
     if (!rec) {
         MessageBeep();

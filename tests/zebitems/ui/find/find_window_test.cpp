@@ -166,6 +166,17 @@ TEST_F(FindWindow, AStoredSearchIsUsedAsItWasSaved) {
     EXPECT_THAT(help.requests, ElementsAre("keyword SearchItem", "keyword FindRecordButton"));
 }
 
+TEST_F(FindWindow, OkWithoutAFormThatAskedForASearchSaysSoAndEndsTheWindow) {
+    const auto rec = NewItem(findAnyType);
+    ui.when<ZEBRecBrowse>("Find Items", [&](ZEBRecBrowse& finder) {
+        typeFirst(finder, "lo");
+        messages.expectCheck("parentView != NULL");
+        SendCommand(&finder, CMD_OK);
+        EXPECT_TRUE(finder.isDismissed());
+    });
+    EXPECT_EQ(FindItem(*rec, {.view = makeForm({lastNameSearch()}, *rec)}), RC_OK);
+}
+
 TEST_F(FindWindow, DoesNotOpenWithoutARecord) {
     EXPECT_EQ(FindItem(*ZEBItemDef::find(person), RecNum{9999}), RC_NOT_FOUND);
     EXPECT_EQ(FindItem(*ZEBItemDef::find(note), firstItem, nullptr), RC_NOT_FOUND);
