@@ -10,8 +10,8 @@
 #include "zebitems/ui/function/item_functions.h"
 #include "zebprog/core/check.h"
 
-void ShowCalendarFunction(const FunctionCall&) {
-    ShowCalendar();
+void ShowCalendarFunction(const FunctionCall& call) {
+    ShowCalendar(call.view);
 }
 
 void ShowRemindersFunction(const FunctionCall& call) {

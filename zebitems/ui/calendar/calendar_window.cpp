@@ -147,7 +147,7 @@ void ZEBCalendarWindow::openDay(ZEBDate date) {
     if (!isDismissed()) showMonth();
 }
 
-ResultCode ShowCalendar() {
+ResultCode ShowCalendar(const ZEBRecView* /*callingView*/) {
     (new ZEBCalendarWindow(MainWindowOwner()))->showModeless();
     return RC_OK;
 }
