@@ -139,6 +139,49 @@ TEST_F(ItemWindows, TwoWindowsAreFoundAndClosedInEitherOrder) {
     }
 }
 
+TEST_F(ItemWindows, TheWindowInFrontIsTheOneWhoseRecordIsChanged) {
+    ui.when<ZEBRecBrowse>(viewItemTitle, [&](ZEBRecBrowse& older) {
+        ui.when<ZEBRecBrowse>(browseItemsTitle, [&](ZEBRecBrowse& newer) {
+            EXPECT_EQ(FindOpenItemWindow(ada), newer.curRec());
+            older.activateWindow();
+            ASSERT_TRUE(WaitUntil([&] { return older.isActiveWindow(); }));
+            EXPECT_EQ(FindOpenItemWindow(ada), older.curRec());
+            // A hidden window cannot be seen to change.
+            older.hide();
+            EXPECT_EQ(FindOpenItemWindow(ada), newer.curRec());
+            older.show();
+            PressKey(newer, Qt::Key_Escape);
+        });
+        EXPECT_EQ(BrowseItems(ada), RC_OK);
+        PressKey(older, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ViewItem(def(), ada), RC_OK);
+}
+
+TEST_F(ItemWindows, OnlyAShowWindowClosedBeforeItRanSaysSo) {
+    // Closes the window as soon as it shows its new record, before the user could see it.
+    struct ClosesAtOnce : ZEBBrowseHandler {
+        void initNewRec(ZEBRecView& view, ZEBRec&) override { view.browseWindow()->dismiss(CMD_CANCEL); }
+    };
+    const auto owner = FetchItem(ada);
+    const struct {
+        std::function<ResultCode(ItemWindowOptions)> run;
+        ResultCode expected;
+    } cases[] = {
+        {[&](ItemWindowOptions options) { return ShowView(type, std::move(options)); }, RC_NOT_OPEN},
+        {[&](ItemWindowOptions options) { return ViewItem(def(), newItem, std::move(options)); }, RC_OK},
+        {[&](ItemWindowOptions options) { return BrowseItems(def(), newItem, std::move(options)); }, RC_OK},
+        {[&](ItemWindowOptions options) {
+             return BrowseSubItems(*owner->arrayField(phonesField), newItem, std::move(options));
+         },
+         RC_OK},
+    };
+    for (const auto& [run, expected] : cases) {
+        EXPECT_EQ(run({.handler = std::make_shared<ClosesAtOnce>()}), expected) << expected;
+    }
+    EXPECT_TRUE(ZEBFrameWindow::openWindows().empty());
+}
+
 TEST_F(ItemWindows, ASubRecordOrShowWindowIsNeverTakenForAnOpenRecord) {
     RecPtr<> owner = FetchItem(ada);
     RecPtr<> sub = Hold(addSubRecord(*owner, phonesField));
