@@ -177,6 +177,36 @@ TEST_F(FindWindow, OkWithoutAFormThatAskedForASearchSaysSoAndEndsTheWindow) {
     EXPECT_EQ(FindItem(*rec, {.view = makeForm({lastNameSearch()}, *rec)}), RC_OK);
 }
 
+TEST_F(FindWindow, FirstAndLastFetchThroughTheDefinitionOfTheFindForm) {
+    // A definition may keep its records in a database of its own; the general one would not see them.
+    constexpr RecType ledger = 9000;
+    auto own = std::make_unique<ZEBItemDef>(
+        RecDefInfo{.module = &module, .type = ledger, .name = "Ledger", .prototype = MakeRec<ZEBItem>()},
+        nullptr, "ledger.db");
+    own->setField(1, {FIELD_TYPE_STRING, "Entry"});
+    ASSERT_EQ(own->finishInit(), RC_OK);
+    const ZEBItemDef& def = *own;
+    ZEBRecDef::setItemDefList(ledger, std::move(own));
+    for (const char* entry : {"Rent", "Rates"}) {
+        const auto rec = def.getItem(newItem);
+        rec->setField(1, ZEBString(entry));
+        ASSERT_EQ(rec->save(), RC_OK);
+    }
+
+    const FormControl entrySearch{{.controlType = CONTROL_TYPE_SEARCH_FIELD},
+                                  {noFunction, {.recType = ledger, .additionalInfo = 1}}};
+    const auto rec = def.getItem(newItem);
+    ui.when<ZEBRecBrowse>("Find Items", [&](ZEBRecBrowse& finder) {
+        ui.when<ZEBRecBrowse>("Browse Items", [](ZEBRecBrowse& browse) {
+            EXPECT_EQ(browse.curRec()->getField(1), ZEBString("Rates"));
+        });
+        typeFirst(finder, "ra");
+        Click(finder, CMD_LAST);
+        EXPECT_EQ(ui.beeps, 0);
+    });
+    EXPECT_EQ(FindItem(*rec, {.view = makeForm({entrySearch}, *rec)}), RC_NOT_LOADED);
+}
+
 TEST_F(FindWindow, DoesNotOpenWithoutARecord) {
     EXPECT_EQ(FindItem(*ZEBItemDef::find(person), RecNum{9999}), RC_NOT_FOUND);
     EXPECT_EQ(FindItem(*ZEBItemDef::find(note), firstItem, nullptr), RC_NOT_FOUND);
