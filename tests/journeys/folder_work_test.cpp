@@ -168,6 +168,18 @@ TEST_F(FolderWork, WhatIsMovedIntoAFolderStaysWhereItWasPut) {
     quit(*second);
 }
 
+TEST_F(FolderWork, AFolderDraggedWithinTheListToCategorizeInMakesNoNewOne) {
+    // Rows of the list in the dialog that files a record.
+    constexpr QPoint dataRow(69, 113), mainFolderRow(88, 167);
+    const auto program = desktop.launch();
+    addContact();
+    step("alt+r a", "Categorize");
+    // Only what comes from elsewhere makes a folder there; a row that slips under the pointer stays a choice.
+    desktop.drag("Categorize", dataRow, "Categorize", mainFolderRow);
+    step("alt+s", contact);
+    quit(*program);
+}
+
 TEST_F(FolderWork, UsersWhoShareTheDataKeepTheirOwnPlacesForIcons) {
     const auto arranged = [&](const QString& user) {
         auto program = desktop.launch({"--multi-user", "--user", user});

@@ -167,6 +167,17 @@ TEST_F(Events, OfADayAreThoseOfThePersonAndOfEverybody) {
     EXPECT_EQ(page->linkList.count(), 4);
 }
 
+TEST_F(Events, OfADayAreLinkedUntilTheFirstLinkIsRefused) {
+    for (const char* title : {"First", "Second", "Third"}) store({.date = march5}, note(title));
+    const auto page = NewItem(noteType);
+    // Room for one more link; the full list says so once, and the rest are not tried.
+    for (RecNum other = 1000; page->linkList.count() < ZEBRecArray::maxCount - 1; ++other)
+        ASSERT_EQ(page->addLink(other), RC_OK);
+    messages.expectMessage("This list is full");
+    EXPECT_EQ(LoadDailyEventListAsLinks(*page, march5), RC_ARRAY_FULL);
+    EXPECT_EQ(page->linkList.count(), ZEBRecArray::maxCount);
+}
+
 TEST_F(Events, WithoutATextHideNoOthersInTheMonth) {
     for (const char* title : {"First", "", "Two\n\nlines"}) store({.date = march5}, note(title));
     const auto texts = LoadMonthTexts(march5);

@@ -175,4 +175,16 @@ TEST_F(Folders, DragContentsAreReadOnlyWhenWellFormed) {
     EXPECT_FALSE(DragContents(0, noteType).namesStoredRecord());
 }
 
+TEST_F(Folders, ASubRecordIsDraggedAsARecordThatIsNotStored) {
+    // Its number counts only within its owner's list, and would lead a drop to some other record.
+    const RecType line = defineType("Line", {{FIELD_TYPE_STRING, "Text"}});
+    const auto order =
+        addRecord(defineType("Order", {{.type = FIELD_TYPE_ARRAY, .setting2 = static_cast<int>(line)}}));
+    const ZEBSubRec& tea = *addSubRecord(*order, 1, {ZEBString("Tea")});
+    ASSERT_NE(tea.recNum, 0U);
+
+    const ZEBRecDragItem drag(tea);
+    EXPECT_EQ(DragContents::from(&drag), DragContents(0, line, "Tea"));
+}
+
 }  // namespace

@@ -198,4 +198,25 @@ TEST_F(IndexChoice, ANamedFieldIsWalkedFromAStartTextToEverythingThatBeginsWithA
     EXPECT_EQ(ZEBItemSearch().setBestIndex(personType, 0, "Bert", "car"), RC_OK);
 }
 
+TEST_F(IndexChoice, ABeginsWithTextBoundsTheWalkByAllOfItselfForItsWildcardsAreLettersThere) {
+    const RecNum literal = addPerson("Ng", "ab*x");
+    const RecNum wider = addPerson("Ng", "Abc");
+    ZEBItemSearch search(0, personType);
+    search.addAndFieldMatch(personType, lastField, Greater, "A");
+    search.addAndFieldMatch(personType, firstField, StartsWith, "Ab*");
+    search.setBestIndex();
+    ASSERT_EQ(search.indexNum, byName);
+
+    // The first field is only bounded below, so the second is tested entry by entry on the way.
+    const WalkPlan plan = search.planWalk(*ItemDb());
+    ASSERT_EQ(plan.ranges.size(), 1U);
+    const IndexRange& range = plan.ranges.front();
+    const auto keyOf = [&](RecNum number) {
+        return *range.tag->entryOf(number, personType, FetchItem(number).get());
+    };
+    EXPECT_EQ(range.tag->testRange(keyOf(literal), range.keys), RC_OK);
+    EXPECT_EQ(range.tag->testRange(keyOf(wider), range.keys), RC_KEY_DIFFERS);
+    EXPECT_THAT(Walked(search), ElementsAre(literal));
+}
+
 }  // namespace

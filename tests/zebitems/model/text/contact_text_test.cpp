@@ -67,8 +67,8 @@ TEST_F(ContactTexts, EachPseudoFieldGivesItsKindInItsForm) {
                       run.kinds[kind - 1] + ZEBString(": text %1, note %1").arg(kind));
         }
     }
-    addSubRecord(*ada, codesField, {ZEBInt(2)});
-    addSubRecord(*ada, codesField, {ZEBInt(1)});
+    // A code without a label, as a list entry left unchosen, leaves no empty place between the others.
+    for (const int code : {0, 2, 0, 1, 0}) addSubRecord(*ada, codesField, {ZEBInt(code)});
     EXPECT_EQ(ada->getField(-70), "Client, Friend");
     EXPECT_EQ(ada->getField(-9) + ada->getField(-71), "");
 

@@ -276,6 +276,22 @@ TEST_F(EventDetails, RollACompletedRecurringActionOverAsAnswered) {
     EXPECT_THAT(actions(), ElementsAre("03/24/1999"));
 }
 
+TEST_F(EventDetails, AskNothingWhenARecordWhoseRepeatWasNeverChosenIsCompleted) {
+    // Such a record, stored before its form offered the choice, has no next date to be rolled over to.
+    const auto action = NewItem(ZEBAction::findRecType());
+    action->setField(ZEBAction::dateField, today);
+    ASSERT_EQ(action->save(), RC_OK);
+    ASSERT_EQ(action->getSpecialFieldAsInt(frequencyFieldId), 0);
+    edit(
+        ZEBAction::findRecType(),
+        [](ZEBRecBrowse& window) {
+            Click(Special<ZEBCheckBox>(window, completedControlId));
+            EXPECT_EQ(window.save(), RC_OK);
+        },
+        action->recNum);
+    EXPECT_THAT(actions(), ElementsAre("03/10/1999 done"));
+}
+
 TEST_F(EventDetails, ReportARollOverThatCannotBeSaved) {
     edit(ZEBAction::findRecType(), [&](ZEBRecBrowse& window) {
         Choose(window, Special<ZEBControl>(window, frequencyControlId).controlId(), "Daily");

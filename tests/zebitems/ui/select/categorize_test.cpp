@@ -66,6 +66,28 @@ TEST_F(Categorizing, FilesNothingWhenCancelledOrWhenTheRecordCannotBeSaved) {
     EXPECT_EQ(Categorize(*window), RC_NOT_LOADED);
 }
 
+TEST_F(Categorizing, StaysOpenForAnotherFolderWhenTheChosenOneIsFull) {
+    const RecNum friends = StoredIcon(StoreFolder(mainFolderNum, "Friends")).targetNum();
+    FillFolder(mainFolderNum);
+    const auto window = openForm({}, NewItem(person));
+    Type(ControlAt<ZEBEntryField>(*window, lastName), "Lovelace");
+
+    ui.when("Categorize", [&](ZEBFrameWindow& dialog) {
+        auto& folders = Control<ZEBItemSelectList>(dialog, FOLDER_LIST_ID);
+        folders.selectObject(Row(folders, "Main Folder"));
+        messages.expectMessage("This folder is full");
+        Click(dialog, CMD_OK);
+        EXPECT_FALSE(dialog.isDismissed());
+
+        folders.selectObject(Row(folders, "Friends"));
+        Click(dialog, CMD_OK);
+        EXPECT_TRUE(dialog.isDismissed());
+    });
+    EXPECT_EQ(Categorize(*window), RC_OK);
+    EXPECT_THAT(IconNames(friends), ElementsAre("Lovelace"));
+    EXPECT_EQ(IconNames(mainFolderNum).count("Lovelace"), 0);
+}
+
 using ContextHelp = FindingTest;
 
 TEST_F(ContextHelp, GoesByTheTypesNameAndThenByTheForm) {

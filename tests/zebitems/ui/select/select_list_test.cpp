@@ -59,6 +59,28 @@ std::optional<DragContents> DragOut(ZEBItemSelectList& list, const ZEBString& te
     return carried;
 }
 
+/// Whether the list takes a row of its own that is dragged out of it and let go over it again; nullopt on a
+/// platform whose drags run no loop of their own, where a drag has no source to compare by the time it ends.
+std::optional<bool> DropBack(ZEBItemSelectList& list, const ZEBString& text) {
+    std::optional<bool> taken;
+    QTimer insideDrag;
+    QObject::connect(&insideDrag, &QTimer::timeout, [&] {
+        const auto* drag = list.findChild<QDrag*>();
+        if (drag && !taken) {
+            const QPoint at = list.visualRect(list.currentIndex()).center();
+            QDragEnterEvent enter(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, {});
+            QCoreApplication::sendEvent(list.viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, drag->mimeData(), Qt::LeftButton, {});
+            if (enter.isAccepted()) QCoreApplication::sendEvent(list.viewport(), &drop);
+            taken = enter.isAccepted() && drop.isAccepted();
+        }
+        QDrag::cancel();
+    });
+    insideDrag.start(0);
+    DragOut(list, text);
+    return taken;
+}
+
 QStringList Headings(const ZEBItemSelectList& list) {
     QStringList headings;
     for (int column = 0; column < list.model()->columnCount(); ++column) {
@@ -245,6 +267,18 @@ TEST_F(SelectList, ARowIsDraggedOutAsItsRecordOrFolderButASubRecordRowIsNot) {
     ASSERT_TRUE(record);
     EXPECT_TRUE(Drop(ListOf(*links), *record));
     EXPECT_THAT(Outline(ListOf(*links)), ElementsAre("Individual", ">Lovelace, 111"));
+}
+
+TEST_F(SelectList, ARowLetGoOverItsOwnListIsNotLinkedAgain) {
+    const auto owner = addRecord(note, {"Agenda"});
+    owner->addLink(addPerson("Lovelace"));
+    const auto window = openForm({ListControl(linkListControlId, withRecord)}, Hold(owner.get()));
+    ZEBItemSelectList& list = ListOf(*window);
+    const auto taken = DropBack(list, "Lovelace");
+    if (!taken) GTEST_SKIP() << "Drags on this platform run no loop; TALLYBOX_TEST_PLATFORM=xcb runs them.";
+    EXPECT_FALSE(*taken);
+    EXPECT_THAT(Outline(list), ElementsAre("Individual", ">Lovelace"));
+    EXPECT_EQ(dynamic_cast<ZEBItem&>(*window->curRec()).linkList.count(), 1);
 }
 
 TEST_F(SelectList, AListWithoutLinksRefusesADrop) {
