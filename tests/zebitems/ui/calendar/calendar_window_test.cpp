@@ -163,7 +163,7 @@ TEST_F(MonthWindow, ListsTheEventsWhoseTextsCanBeMadeWhenAnotherRaisesAnExceptio
 
     messages.expectMessage("An exception occurred while getting day info.  Please exit the calendar window");
     ZEBCalendarWindow& window = open();
-    EXPECT_THAT(window.canvas().dayTexts()[today.day() - 1], ElementsAre("Choir"));
+    EXPECT_THAT(daysWith(window, "Choir"), ElementsAre(today.day()));
     EXPECT_THAT(daysWith(window, "Ada"), ElementsAre());
 }
 
