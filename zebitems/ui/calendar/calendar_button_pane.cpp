@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 
+#include <vector>
+
 #include "zebitems/model/item/system_info.h"
 #include "zebitems/ui/calendar/calendar_commands.h"
 #include "zebprog/ui/buttons.h"
@@ -21,8 +23,8 @@ constexpr ButtonPictures buttonPictures[] = {
     {CMD_CANCEL, PICTURE_QUIT_CALENDAR, PICTURE_QUIT_CALENDAR_LARGE},
 };
 
-// The reference is 2 dialog units wide, so that 11.333333 times its width matches the quit button with its
-// usual picture at the font that the pictures were drawn for.
+// The reference is 2 dialog units wide, so that 11.333333 times its width about matches the quit button with
+// its usual picture at the font that the pictures were drawn for.
 constexpr int referenceDialogUnits = 2;
 constexpr double referenceScale = 11.333333;
 constexpr QSize largePictureSize(32, 32);
@@ -49,7 +51,8 @@ ZEBCalendarButtonPane::ZEBCalendarButtonPane(QWidget* parent) : QWidget(parent) 
     reference->setFixedSize(ZEBSystemInfo::convertDialogUnits(referenceDialogUnits, Axis::horizontal), 0);
     reference->hide();
 
-    // The quit button is measured before it shows its text, which grows with the font as the reference does.
+    // The quit button is measured with its picture alone, before it shows its text: the text grows with the
+    // font as the reference does, and would hide how large the font has become.
     pictureRatio_ = referenceScale * reference->width() / quit->sizeHint().width();
     if (pictureRatio_ > largePicturesRatio) {
         for (std::size_t index = 0; index < buttons.size(); ++index) {
