@@ -57,6 +57,9 @@ void AddPictureResources() {
         {PICTURE_MONTH_BACK, "go-previous", "Previous month"},
         {PICTURE_MONTH_FORWARD, "go-next", "Next month"},
         {PICTURE_QUIT_CALENDAR, "window-close", "Quit"},
+        {PICTURE_MONTH_BACK_LARGE, "go-previous", "Previous month"},
+        {PICTURE_MONTH_FORWARD_LARGE, "go-next", "Next month"},
+        {PICTURE_QUIT_CALENDAR_LARGE, "window-close", "Quit"},
     });
     AddIconFiles({
         {"default.ico", "text-plain"},

@@ -35,15 +35,31 @@ ResultCode LoadDailyEventListAsLinks(ZEBItem& item, ZEBDate day, RecNum person) 
     return RC_OK;
 }
 
-std::vector<QStringList> LoadMonthTexts(ZEBDate day) {
+namespace {
+
+/// Adds the lines of `event` to the days of `texts` on which it occurs.
+void AddMonthTexts(std::vector<QStringList>& texts, const ZEBCalendarEvent& event, ZEBDate day) {
+    const auto days = event.daysInMonthOf(day);
+    if (days.none()) return;
+    const QStringList lines =
+        event.makeDataStringUsingAssociatedRec(EventText::brief).split('\n', Qt::SkipEmptyParts);
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (days[index + 1]) texts[index] += lines;
+    }
+}
+
+}  // namespace
+
+std::vector<QStringList> LoadMonthTexts(ZEBDate day,
+                                        const std::function<void(const std::exception&)>& onFailure) {
     std::vector<QStringList> texts(ZEBDate::daysInMonth(day.month(), day.year()));
     for (const ZEBCalendarEvent& event : GetCalendarEvents()) {
-        const auto days = event.daysInMonthOf(day);
-        if (days.none()) continue;
-        const QStringList lines =
-            event.makeDataStringUsingAssociatedRec(EventText::brief).split('\n', Qt::SkipEmptyParts);
-        for (std::size_t index = 0; index < texts.size(); ++index) {
-            if (days[index + 1]) texts[index] += lines;
+        // An event's text may come from a data-string function of another module.
+        try {
+            AddMonthTexts(texts, event, day);
+        } catch (const std::exception& failure) {
+            if (!onFailure) throw;
+            onFailure(failure);
         }
     }
     return texts;

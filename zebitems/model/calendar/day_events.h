@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <exception>
+#include <functional>
 #include <vector>
 
 #include "zebitems/model/calendar/calendar_event.h"
@@ -28,5 +30,8 @@ EventListing FindReminders(ZEBDate day, ZEBTime now);
 /// Links `item`, in memory and one way only, to every event that FindDayEvents() gives.
 ResultCode LoadDailyEventListAsLinks(ZEBItem& item, ZEBDate day, RecNum person = 0);
 
-/// For each day in the month of `day`, from the 1st, the lines of its events' short texts.
-std::vector<QStringList> LoadMonthTexts(ZEBDate day);
+/// For each day in the month of `day`, from the 1st, the lines of its events' short texts. When making an
+/// event's text raises an exception, `onFailure` is told and the other events' lines are still read; without
+/// one the exception passes on.
+std::vector<QStringList> LoadMonthTexts(ZEBDate day,
+                                        const std::function<void(const std::exception&)>& onFailure = {});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "zebitems/model/calendar/calendar_event.h"
 
@@ -11,9 +12,10 @@ bool IsImpossible(ZEBDate date) {
     return date.isSet() && !date.isValid();
 }
 
-/// A day that the month lacks becomes its last. Blank beyond the last year.
-ZEBDate ClampedDate(int day, int month, int year) {
-    return {std::min(day, ZEBDate::daysInMonth(month, year)), month, year};
+/// A day that the month lacks becomes its last. None beyond the last year.
+std::optional<ZEBDate> ClampedDate(int day, int month, int year) {
+    if (year > ZEBDate::lastYear) return std::nullopt;
+    return ZEBDate(std::min(day, ZEBDate::daysInMonth(month, year)), month, year);
 }
 
 ZEBDate NextWeekly(ZEBDate start, ZEBDate day) {
@@ -21,13 +23,13 @@ ZEBDate NextWeekly(ZEBDate start, ZEBDate day) {
     return ahead == 0 || day.addDays(ahead) ? day : ZEBDate();
 }
 
-ZEBDate NextMonthly(ZEBDate start, ZEBDate day) {
+std::optional<ZEBDate> NextMonthly(ZEBDate start, ZEBDate day) {
     if (day.day() <= start.day()) return ClampedDate(start.day(), day.month(), day.year());
     if (day.month() == december) return ClampedDate(start.day(), 1, day.year() + 1);
     return ClampedDate(start.day(), day.month() + 1, day.year());
 }
 
-ZEBDate NextYearly(ZEBDate start, ZEBDate day) {
+std::optional<ZEBDate> NextYearly(ZEBDate start, ZEBDate day) {
     const bool isPast = std::pair(day.month(), day.day()) > std::pair(start.month(), start.day());
     return ClampedDate(start.day(), start.month(), day.year() + (isPast ? 1 : 0));
 }
@@ -46,8 +48,10 @@ ZEBDate ZEBCalendarEvent::nextOccurrence(ZEBDate day) const {
     switch (recurrence) {
         case Period::daily: return day;
         case Period::weekly: return NextWeekly(start, day);
-        case Period::monthly: return NextMonthly(start, day);
-        case Period::yearly: return NextYearly(start, day);
+        // Past the last month or year there is, the event's own date stands. It is still to come when `from`
+        // moved the start away from it, and otherwise lies before `day`, so that the event does not occur.
+        case Period::monthly: return NextMonthly(start, day).value_or(date);
+        case Period::yearly: return NextYearly(start, day).value_or(date);
         default: return {};
     }
 }

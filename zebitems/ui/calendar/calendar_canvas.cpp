@@ -2,9 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
+#include "zebprog/core/messages.h"
 #include "zebprog/ui/window_id.h"
 
 namespace {
@@ -24,6 +27,18 @@ constexpr QColor headerRuleColor(0x30, 0x4a, 0x7a);
 constexpr QColor dayNumberColor = headerRuleColor;
 constexpr QColor gridColor(0xd0, 0xd0, 0xd0);
 constexpr QColor otherMonthColor(0xf2, 0xf2, 0xf2);
+
+/// Gives the painter back its pen, font and clip, however the drawing ends.
+class KeptPainterState {
+public:
+    explicit KeptPainterState(QPainter& painter) : painter_(painter) { painter_.save(); }
+    KeptPainterState(const KeptPainterState&) = delete;
+    KeptPainterState& operator=(const KeptPainterState&) = delete;
+    ~KeptPainterState() { painter_.restore(); }
+
+private:
+    QPainter& painter_;
+};
 
 }  // namespace
 
@@ -90,6 +105,29 @@ void ZEBCalendarCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     drawHeader(painter);
+    try {
+        drawDays(painter);
+        isToldOfDrawingFailure_ = false;
+    } catch (const std::exception&) {
+        tellOfDrawingFailure();
+    }
+    drawDayHighlight(painter);
+}
+
+void ZEBCalendarCanvas::tellOfDrawingFailure() {
+    // Each paint would fail again, and a message box over the canvas brings another paint.
+    if (std::exchange(isToldOfDrawingFailure_, true)) return;
+    // A message box must not open while the canvas is being painted.
+    QTimer::singleShot(0, this, [] {
+        ZEBMsg::userMsg(
+            "An exception occurred while drawing the calendar days.  Please exit the calendar window then "
+            "try "
+            "again.",
+            MsgStyle::notice);
+    });
+}
+
+void ZEBCalendarCanvas::drawDays(QPainter& painter) const {
     for (int cell = 0; cell < weekCount() * daysPerWeek; ++cell) {
         const int day = firstCellDay() + cell;
         const QRect box = dayRect(day);
@@ -102,7 +140,6 @@ void ZEBCalendarCanvas::paintEvent(QPaintEvent*) {
         painter.drawLine(box.topRight(), box.bottomRight());
         painter.drawLine(box.bottomLeft(), box.bottomRight());
     }
-    drawDayHighlight(painter);
 }
 
 void ZEBCalendarCanvas::drawHeader(QPainter& painter) const {
@@ -118,7 +155,7 @@ void ZEBCalendarCanvas::drawHeader(QPainter& painter) const {
 
 void ZEBCalendarCanvas::drawDay(QPainter& painter, int day) const {
     const QRect inner = dayRect(day).adjusted(cellInset, cellInset, -cellInset, -cellInset);
-    painter.save();
+    const KeptPainterState kept(painter);
     painter.setClipRect(inner);
 
     QFont textFont("Times New Roman", textPointSize);
@@ -136,7 +173,6 @@ void ZEBCalendarCanvas::drawDay(QPainter& painter, int day) const {
         if (line.top() > inner.bottom()) break;
         painter.drawText(line, flags, metrics.elidedText(text, Qt::ElideRight, line.width()));
     }
-    painter.restore();
 }
 
 void ZEBCalendarCanvas::drawDayHighlight(QPainter& painter) const {

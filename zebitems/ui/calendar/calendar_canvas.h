@@ -35,6 +35,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Draws the number and the lines of a day of the month in its cell.
+    virtual void drawDay(QPainter& painter, int day) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -45,9 +47,12 @@ private:
     int headerHeight() const;
 
     void drawHeader(QPainter& painter) const;
-    void drawDay(QPainter& painter, int day) const;
+    void drawDays(QPainter& painter) const;
     void drawDayHighlight(QPainter& painter) const;
+    void tellOfDrawingFailure();
 
     ZEBDate current_;
     std::vector<QStringList> dayTexts_;
+    /// Since the last paint that drew every day.
+    bool isToldOfDrawingFailure_ = false;
 };

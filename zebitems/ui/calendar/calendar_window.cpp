@@ -4,41 +4,19 @@
 #include <QKeyEvent>
 #include <QLocale>
 
+#include <utility>
+
 #include "zebitems/model/calendar/day_events.h"
 #include "zebitems/model/item/item_def.h"
 #include "zebitems/ui/browse/item_windows.h"
+#include "zebitems/ui/calendar/calendar_button_pane.h"
 #include "zebitems/ui/calendar/day_list.h"
 #include "zebitems/ui/calendar/show_calendar.h"
 #include "zebprog/core/check.h"
 #include "zebprog/core/messages.h"
 #include "zebprog/ui/browse_options.h"
-#include "zebprog/ui/buttons.h"
-#include "zebprog/ui/window_id.h"
 
 namespace {
-
-constexpr int buttonPaneId = 62;
-
-QWidget* MakeButtonPane(QWidget* parent) {
-    auto* pane = new QWidget(parent);
-    SetWindowId(pane, buttonPaneId);
-    auto* row = new QHBoxLayout(pane);
-    row->setContentsMargins({});
-    row->setSpacing(0);
-    const auto addButton = [&](CommandId id, int picture) {
-        auto* button = new ZEBGraphicPushButton(InLayout(pane, id), picture);
-        button->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(button);
-        return button;
-    };
-    addButton(CMD_MONTH_BACK, PICTURE_MONTH_BACK);
-    addButton(CMD_MONTH_FORWARD, PICTURE_MONTH_FORWARD);
-    row->addStretch();
-    auto* quit = addButton(CMD_CANCEL, PICTURE_QUIT_CALENDAR);
-    quit->setText("&Quit");
-    quit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return pane;
-}
 
 /// 0 for any other key.
 CommandId CommandOfKey(int key) {
@@ -63,7 +41,7 @@ ZEBCalendarWindow::ZEBCalendarWindow(QWidget* owner) : ZEBFrameWindow(windowId, 
     column->setContentsMargins({});
     column->setSpacing(0);
     column->addWidget(canvas_, 1);
-    column->addWidget(MakeButtonPane(client));
+    column->addWidget(new ZEBCalendarButtonPane(client));
     setCentralWidget(client);
     centerWindow(STANDARD_WINDOW_SIZE);
 
@@ -125,7 +103,15 @@ void ZEBCalendarWindow::showMonth() {
     try {
         // Messages wait, so that the month cannot be turned while its texts are being read.
         const DeferMessages deferred;
-        canvas_->setDayTexts(LoadMonthTexts(date));
+        // The days list the events that could be read. The user hears of the others once.
+        bool isToldOfFailure = false;
+        canvas_->setDayTexts(LoadMonthTexts(date, [&](const std::exception&) {
+            if (std::exchange(isToldOfFailure, true)) return;
+            ZEBMsg::userMsg(
+                "An exception occurred while getting day info.  Please exit the calendar window then try "
+                "again.",
+                MsgStyle::notice);
+        }));
     } catch (const std::exception&) {
         ZEBMsg::userMsg(
             "An exception occurred while drawing the calendar.  Please exit the calendar window then try "

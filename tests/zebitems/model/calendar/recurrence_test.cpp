@@ -54,7 +54,11 @@ TEST(Recurrence, HasRulesOfItsOwnForTheEventDateAndTheBounds) {
         {"no anchor", Event(daily, {}), wednesday, {}},
         {"unknown code", Event(Period(6), wednesday), Date(1998, 1, 15), {}},
         {"no week after the last", Event(weekly, wednesday), Date(2075, 12, 31), {}},
-        {"no month after the last", Event(monthly, wednesday), Date(2075, 12, 20), {}},
+        {"past the last month, the date", Event(monthly, wednesday), Date(2075, 12, 20), wednesday},
+        {"past the last year, the date", Event(yearly, wednesday), Date(2075, 2, 1), wednesday},
+        {"which may lie ahead", Event(yearly, Date(2075, 12, 20), Date(2075, 3, 1)), Date(2075, 12, 1),
+         Date(2075, 12, 20)},
+        {"a month that ends the range", Event(monthly, wednesday), Date(2075, 12, 10), Date(2075, 12, 14)},
         {"impossible anchor", Event(monthly, february31), wednesday, {}},
         {"code beyond the last year", Event(daily, ZEBDate::fromCode(65535)), wednesday, {}},
     };

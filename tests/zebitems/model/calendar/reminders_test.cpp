@@ -142,4 +142,19 @@ TEST(Reminders, OfARecurringEventLookToTheNextOccurrence) {
     EXPECT_FALSE(event.isActiveReminder(march10));
 }
 
+TEST(Reminders, LeadUpToTheEventDateWhenTheRecurrenceRunsPastTheLastYear) {
+    // Yearly from 1 March 2075, which has no next year; the event's own date is still to come.
+    auto event = Event({20, 12, 2075}, {}, "1 MO", daily);
+    event.recurrence = Period::yearly;
+    event.from = {1, 3, 2075};
+    GetOrSetDateRemindersLastShown({}, true);
+    EXPECT_EQ(event.remindedOccurrence({1, 12, 2075}).text(), "12/20/2075");
+    EXPECT_TRUE(event.isCurrentReminder({1, 12, 2075}, {9, 0}));
+    EXPECT_FALSE(event.isActiveReminder({19, 11, 2075}));
+    EXPECT_FALSE(event.isCurrentEvent({1, 12, 2075}));
+    // A date that is already past gives no reminder.
+    event.date = {1, 2, 2075};
+    EXPECT_FALSE(event.isActiveReminder({1, 12, 2075}));
+}
+
 }  // namespace

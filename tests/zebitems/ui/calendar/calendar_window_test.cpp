@@ -1,7 +1,13 @@
 #include "zebitems/ui/calendar/calendar_window.h"
 
+#include <QScopeGuard>
+
 #include "tests/zebitems/ui/calendar/calendar_fixture.h"
+#include "zebitems/model/item/system_info.h"
+#include "zebitems/ui/calendar/calendar_button_pane.h"
 #include "zebitems/ui/calendar/show_calendar.h"
+#include "zebprog/ui/pictures.h"
+#include "zebprog/ui/window_id.h"
 
 namespace {
 
@@ -139,6 +145,112 @@ TEST_F(MonthWindow, CanBeClosedWhileOneOfItsDaysIsOpen) {
     });
     PressKey(*window, Qt::Key_Enter);
     EXPECT_TRUE(WaitUntil([&] { return ui.isDone() && !window; }));
+}
+
+TEST_F(MonthWindow, ListsTheEventsWhoseTextsCanBeMadeWhenAnotherRaisesAnException) {
+    const auto ada = addRecord(typeNamed("Person"), {ZEBString("Ada")});
+    const auto event = ZEBCalendarEvent{.date = today, .recurrence = Period::weekly}.makeShownRec(today);
+    event->addLink(ada->recNum);
+    ASSERT_EQ(event->save(), RC_OK);
+    addAppointment("Choir", {.date = today});
+
+    // A data-string function of another module that indexes past the end of a list.
+    ZEBRecDef& person = *ada->recDef();
+    const auto kept = std::exchange(
+        person.dataStringFunction,
+        [](const ZEBRec&, const ZEBIntArray*, DataForm) { return std::vector<ZEBString>().at(0); });
+    const auto restore = qScopeGuard([&] { person.dataStringFunction = kept; });
+
+    messages.expectMessage("An exception occurred while getting day info.  Please exit the calendar window");
+    ZEBCalendarWindow& window = open();
+    EXPECT_THAT(daysWith(window, "Choir"), ElementsAre(today.day()));
+    EXPECT_THAT(daysWith(window, "Ada"), ElementsAre());
+}
+
+/// Raises an exception while it draws one of the days.
+class FailingCanvas : public ZEBCalendarCanvas {
+public:
+    using ZEBCalendarCanvas::ZEBCalendarCanvas;
+    int failingDay = 0;
+
+protected:
+    void drawDay(QPainter& painter, int day) const override {
+        if (day == failingDay) std::ignore = std::vector<int>().at(0);
+        ZEBCalendarCanvas::drawDay(painter, day);
+    }
+};
+
+TEST_F(MonthWindow, EndsPaintingTheDaysAtAnExceptionAndStillHighlightsTheDate) {
+    FailingCanvas canvas(nullptr);
+    canvas.resize(700, 500);
+    canvas.setCurrentDate({20, 3, 1999});
+    canvas.failingDay = 12;
+    const auto isBlank = [&](const QImage& image, int day) {
+        const QRect cell = canvas.dayRect(day);
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (image.pixelColor(x, y) != Qt::white) return false;
+            }
+        }
+        return true;
+    };
+
+    messages.expectMessage(
+        "An exception occurred while drawing the calendar days.  Please exit the calendar");
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage image = canvas.grab().toImage();
+        Settle();
+        EXPECT_FALSE(isBlank(image, 11));
+        EXPECT_TRUE(isBlank(image, 12));
+        EXPECT_TRUE(isBlank(image, 31));
+        const QRect highlighted = canvas.dayRect(20);
+        EXPECT_EQ(image.pixelColor(highlighted.left() + 2, highlighted.center().y()), Qt::black);
+    }
+
+    // Once a paint succeeds, the next failure is told again.
+    canvas.failingDay = 0;
+    canvas.grab();
+    canvas.failingDay = 1;
+    messages.expectMessage("while drawing the calendar days");
+    canvas.grab();
+    Settle();
+}
+
+TEST_F(MonthWindow, TakesLargerPicturesWhereTheFontIsLargeBesideThem) {
+    const struct {
+        int points;
+        bool isLarge;
+    } fonts[] = {{6, false}, {16, true}};
+    for (const auto& [points, isLarge] : fonts) {
+        ZEBSystemInfo::setDefaultFont("Arial", points);
+        ZEBCalendarWindow& window = open();
+        const auto* pane = FindChild<ZEBCalendarButtonPane>(&window, ZEBCalendarButtonPane::paneId);
+        ASSERT_TRUE(pane);
+        const QWidget* reference = FindChild(pane, ZEBCalendarButtonPane::sizeReferenceId);
+        ASSERT_TRUE(reference);
+        EXPECT_FALSE(reference->isVisible());
+        EXPECT_EQ(pane->pictureRatio() > ZEBCalendarButtonPane::largePicturesRatio, isLarge) << points;
+
+        const struct {
+            CommandId button;
+            int usual, large;
+            const char* icon;
+        } buttons[] = {
+            {CMD_MONTH_BACK, 64, 91, "go-previous"},
+            {CMD_MONTH_FORWARD, 65, 92, "go-next"},
+            {CMD_CANCEL, 68, 95, "window-close"},
+        };
+        for (const auto& [id, usual, large, icon] : buttons) {
+            const auto* button = FindChild<ZEBGraphicPushButton>(pane, id);
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->bitmapId(), isLarge ? large : usual) << points;
+            EXPECT_EQ(LoadPicture(button->bitmapId()).name(), icon);
+            EXPECT_EQ(button->iconSize().width(), isLarge ? 32 : 22);
+            EXPECT_FALSE(button->toolTip().isEmpty());
+        }
+        Click(window, CMD_CANCEL);
+        EXPECT_TRUE(WaitUntil([] { return !OpenWindow(calendarWindowTitle); }));
+    }
 }
 
 using DayPlanner = CalendarTest;
