@@ -3,6 +3,7 @@
 #include "zebitems/ui/find/find_item.h"
 #include "zebitems/ui/find/search_controls.h"
 #include "zebitems/ui/find/search_item_forms.h"
+#include "zebitems/ui/form/control_options.h"
 #include "zebprog/core/date.h"
 #include "zebprog/core/time_of_day.h"
 
@@ -148,6 +149,31 @@ TEST_F(UnmetConditions, ASearchFieldSaysSoWhenTheTypingEnds) {
     });
     const auto rec = NewItem(findAnyType);
     FindItem(*rec, {.view = makeForm({heightIs}, *rec)});
+}
+
+TEST_F(UnmetConditions, AFormThatAsksForTheFieldAndTheTextSaysSoAndKeepsItsList) {
+    addPerson("Lovelace");
+    const auto window =
+        openForm({RoleControl(CONTROL_TYPE_COMBOBOX, typeListControlId, LIST_SOURCE_ITEM_TYPES),
+                  RoleControl(CONTROL_TYPE_COMBOBOX, fieldNameControlId),
+                  RoleControl(CONTROL_TYPE_ENTRY_FIELD, searchValueControlId),
+                  ListControl(searchResultsControlId, 0)});
+    ControlAt<ZEBComboBox>(*window, 1).setValue(person);
+    auto& fields = ControlAt<ZEBComboBox>(*window, 2);
+    auto& value = ControlAt<ZEBEntryField>(*window, 3);
+    const auto refresh = [&](const ZEBString& text) {
+        Type(value, text);
+        ZEBFunctionOptions(refreshListFunction).executeFunction(window->curView(), nullptr, nullptr);
+        return Outline(ListOf(*window));
+    };
+
+    fields.select(fields.addAsLastWithHandle("Last", lastName));
+    EXPECT_EQ(refresh("lo"), QStringList({"Lovelace"}));
+    fields.select(fields.addAsLastWithHandle("Born", born));
+    messages.expectMessage(fault("The text in this field", "a date such as " + ZEBDate(31, 12, 2030).text()));
+    EXPECT_EQ(refresh("soon"), QStringList({"Lovelace"}));
+    EXPECT_TRUE(messages.isSatisfied());
+    EXPECT_EQ(window->focusWidget(), &value);
 }
 
 }  // namespace
