@@ -75,7 +75,7 @@ ZEBString ZEBFieldInfo::expectedForm(FieldType type) {
         case FIELD_TYPE_MONEY: return "an amount such as 1,234.50";
         case FIELD_TYPE_NUMBER: return "a number such as 12.5";
         case FIELD_TYPE_DURATION: return "a length of time such as 1:30";
-        default: return "a whole number";
+        default: return "a whole number such as 1";
     }
 }
 

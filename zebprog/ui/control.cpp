@@ -46,19 +46,24 @@ void ZEBControl::setLabel(QLabel* label) {
 
 bool ZEBControl::checkInput(const ZEBString& name) {
     const std::optional<ZEBString> expected = inputFault();
-    if (!expected) return true;
+    if (expected) reportInputFault(*expected, name);
+    return !expected;
+}
 
+void ZEBControl::reportInputFault(const ZEBString& expected, const ZEBString& name) {
     ZEBString called = label_ ? WithoutMnemonic(label_->text()).trimmed() : ZEBString();
     if (called.endsWith(':')) called.chop(1);
     if (called.isEmpty()) called = name;
-    const ZEBString field = called.isEmpty() ? ZEBString("this field") : '"' + called + '"';
 
     const QPointer<QWidget> window = controlWindow();
     if (auto* area = FindEnclosing<QScrollArea>(window)) area->ensureWidgetVisible(window);
     window->setFocus(Qt::TabFocusReason);
-    ZEBMsg::userMsg(ZEBString("The text in %1 is not valid.  Enter %2.").arg(field, *expected),
+    ZEBMsg::userMsg(ZEBString("%1 is not valid.  Enter %2.").arg(inputSubject(called), expected),
                     MsgStyle::warning, window);
-    return false;
+}
+
+ZEBString ZEBControl::inputSubject(const ZEBString& called) const {
+    return "The text in " + (called.isEmpty() ? ZEBString("this field") : '"' + called + '"');
 }
 
 void ZEBControl::place(const Place& where) {

@@ -32,6 +32,8 @@ public:
     virtual Binding binding() const { return Binding::none; }
     /// When what was typed is no value of the control's type, the form expected: "a date such as ...".
     virtual std::optional<ZEBString> inputFault() const { return std::nullopt; }
+    /// What a message about bad input says first: "The text in "Born"", `called` being the control's name.
+    virtual ZEBString inputSubject(const ZEBString& called) const;
     /// May give the bound field of a new record the control's default, before the record is shown.
     virtual void initNewValue(FieldRef) {}
     /// Announces an edit that the user has not ended yet by leaving the control.
@@ -55,6 +57,8 @@ public:
     /// False when inputFault() finds one, after telling the user and taking the focus. The message names the
     /// control by its label, or without one as `name`.
     bool checkInput(const ZEBString& name = {});
+    /// Tells the user as checkInput() does that the text is not valid, and what to enter instead.
+    void reportInputFault(const ZEBString& expected, const ZEBString& name = {});
 
 protected:
     /// Gives the control's window its id and place. Its constructor calls this.

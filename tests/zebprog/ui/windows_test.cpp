@@ -257,6 +257,18 @@ TEST_F(Windows, AnEntryWindowStaysOpenOnBadInput) {
     EXPECT_EQ(DoEntryWindow(window), CMD_CANCEL);
 }
 
+TEST_F(Windows, BadInputIsToldWithAnExampleOfWhatTheFieldTakes) {
+    ZEBEntryWindow window(Settings(), nullptr);
+    auto* field = new ZEBEntryField(InDialog(&window, nameId), {.type = FIELD_TYPE_INT});
+    ui.when("Settings", [&](ZEBFrameWindow&) {
+        messages.expectMessage("The text in \"Name\" is not valid.  Enter a whole number such as 1.");
+        Type(*field, "forty\n");
+        EXPECT_EQ(window.focusWidget(), field);
+        PressKey(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(DoEntryWindow(window), CMD_CANCEL);
+}
+
 TEST_F(Windows, MessageBoxesGiveTheChosenAnswerAndTheSafeOneOnEscape) {
     InstallWindowHooks();
     const struct {

@@ -1,5 +1,6 @@
 #include "zebitems/ui/find/find_functions.h"
 
+#include "zebitems/model/search/condition_value.h"
 #include "zebitems/model/search/search_item.h"
 #include "zebitems/ui/find/find_item.h"
 #include "zebitems/ui/find/view_search.h"
@@ -16,10 +17,14 @@
 
 namespace {
 
-void ListRecordsStartingWith(ZEBItemSelectList* list, RecType type, FieldNum field,
-                             const ZEBEntryField* value) {
+void ListRecordsStartingWith(ZEBItemSelectList* list, RecType type, FieldNum field, ZEBEntryField* value) {
     if (!Check(list, "SelectList != NULL") || !Check(value, "Control != NULL")) return;
     const ZEBString text = value->text();
+    // A text that is no value of the field would list nothing, as if no record held it.
+    if (const auto expected = ConditionValueFault(type, field, text, FieldText::stored)) {
+        value->reportInputFault(*expected);
+        return;
+    }
     auto search = std::make_shared<ZEBItemSearch>(itemTypeIndexNum, type);
     search->addAndFieldMatch(type, field, SearchOp::StartsWith, text);
     search->setBestIndex(type, field, text, text);

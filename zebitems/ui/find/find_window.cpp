@@ -8,6 +8,7 @@
 #include "zebitems/ui/browse/item_windows.h"
 #include "zebitems/ui/command_ids.h"
 #include "zebitems/ui/controls/sub_item_list.h"
+#include "zebitems/ui/find/find_input.h"
 #include "zebitems/ui/find/view_search.h"
 #include "zebitems/ui/folder/folder_icon.h"
 #include "zebitems/ui/select/select_list.h"
@@ -80,12 +81,11 @@ std::shared_ptr<ZEBItemSearch> ZEBFindWindow::prepareSearch() {
     if (form.advancedSearch) return GetSearchFromView(form);
     if (fromTemplate_) return prepareTemplateSearch();
     // The form's lists change the stored search in place, so there is nothing to take from the display.
-    if (auto* stored = dynamic_cast<ZEBSearchItem*>(curRec())) return GetSearchFromSearchItem(*stored);
-
-    const auto holdsBadInput = [](const ControlDescriptor& entry) {
-        return entry.control && !entry.control->checkInput();
-    };
-    if (std::ranges::any_of(form.controls(), holdsBadInput)) return nullptr;
+    if (auto* stored = dynamic_cast<ZEBSearchItem*>(curRec())) {
+        TellUnmetConditions(*stored, this);
+        return GetSearchFromSearchItem(*stored);
+    }
+    if (!CheckFindInput(form)) return nullptr;
     return GetSearchFromView(form);
 }
 

@@ -1,5 +1,11 @@
 #include "zebitems/ui/find/search_controls.h"
 
+#include <QKeyEvent>
+
+#include <utility>
+
+#include "zebitems/model/search/condition_value.h"
+#include "zebitems/ui/find/find_window.h"
 #include "zebitems/ui/find/view_search.h"
 #include "zebitems/ui/form/control_builders.h"
 #include "zebitems/ui/form/general_item_view.h"
@@ -39,6 +45,35 @@ ZEBSearchField::ZEBSearchField(const Place& where, FieldType type, SearchTrigger
 
 SearchTerm ZEBSearchField::searchTerm() const {
     return {SearchTerm::Kind::typed, searchInfo(), text()};
+}
+
+std::optional<ZEBString> ZEBSearchField::inputFault() const {
+    if (auto fault = ZEBEntryFieldWithHeading::inputFault()) return fault;
+    // A field of the searched type itself is known only once the search is put together.
+    const SearchInfo& info = searchInfo();
+    if (info.itemType == anyType) return std::nullopt;
+    // The form's search takes the text as it is: it looks no entry of a value list up.
+    auto fault = ConditionValueFault(info.itemType, info.fieldNum, text(), FieldText::stored);
+    // Of two fields, either will do.
+    const bool suitsSecond =
+        info.secondItemType != anyType &&
+        !ConditionValueFault(info.secondItemType, info.secondFieldNum, text(), FieldText::stored);
+    return suitsSecond ? std::nullopt : fault;
+}
+
+void ZEBSearchField::finishEditing() {
+    ZEBEntryFieldWithHeading::finishEditing();
+    if (text() == judged_) return;
+    judged_ = text();
+    const ZEBRecView* form = view();
+    if (!form || dynamic_cast<const ZEBFindWindow*>(form->browseWindow())) return;
+    told_ = !checkInput();
+}
+
+void ZEBSearchField::keyPressEvent(QKeyEvent* event) {
+    told_ = false;
+    ZEBEntryFieldWithHeading::keyPressEvent(event);
+    if (std::exchange(told_, false)) event->accept();
 }
 
 ZEBSearchComboBox::ZEBSearchComboBox(const Place& where, SearchTrigger trigger)

@@ -45,6 +45,19 @@ public:
     ZEBSearchField(const Place& where, FieldType type, SearchTrigger trigger, const ZEBString& heading);
 
     SearchTerm searchTerm() const override;
+    /// Also a text that is no value of the field that the condition names, which no record could match.
+    std::optional<ZEBString> inputFault() const override;
+    /// Outside a find window, whose buttons check what they search for, a text that no record could match
+    /// is told of when the user ends typing it.
+    void finishEditing() override;
+
+protected:
+    /// Enter that brings such a message leaves the focus here, rather than moving on as it otherwise does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ZEBString judged_;
+    bool told_ = false;
 };
 
 class ZEBSearchComboBox : public ZEBComboBox, public ZEBSearchControl {

@@ -1,8 +1,10 @@
 #include "zebitems/ui/find/search_item_forms.h"
 
+#include "zebitems/model/search/condition_value.h"
 #include "zebitems/model/search/search_item.h"
 #include "zebitems/ui/system_forms/fixed_form.h"
 #include "zebprog/ui/combo_box.h"
+#include "zebprog/ui/entry_field.h"
 #include "zebprog/ui/view_window.h"
 #include "zebprog/ui/window_id.h"
 
@@ -19,11 +21,47 @@ constexpr FormRow searchItemForm[] = {
 };
 // clang-format on
 
+/// Takes only a value that suits the chosen field, since no record could meet the condition otherwise.
+class ConditionValueField : public ZEBEntryField {
+public:
+    explicit ConditionValueField(const Place& where) : ZEBEntryField(where) {}
+
+    void judgeBy(ZEBComboBox* types, ZEBComboBox* fields, ZEBComboBox* commands) {
+        types_ = types;
+        fields_ = fields;
+        commands_ = commands;
+    }
+
+    // A stored value that does not suit is told of too, though the user has not changed it.
+    std::optional<ZEBString> inputFault() const override {
+        if (!types_ || !fields_ || !commands_) return std::nullopt;
+        const auto op = static_cast<SearchOp>(commands_->selectedHandle());
+        return ConditionValueFault(types_->selectedHandle(), static_cast<FieldNum>(fields_->selectedHandle()),
+                                   text(), StoredConditionForm(op));
+    }
+
+    ZEBString inputSubject(const ZEBString& called) const override {
+        if (!fields_) return ZEBEntryField::inputSubject(called);
+        ZEBString field = fields_->currentText();
+        if (field.startsWith(u'<') && field.endsWith(u'>')) field = field.mid(1, field.size() - 2);
+        return "The value for \"" + field + '"';
+    }
+
+private:
+    QPointer<ZEBComboBox> types_;
+    QPointer<ZEBComboBox> fields_;
+    QPointer<ZEBComboBox> commands_;
+};
+
+ZEBControl* MakeConditionValueField(const Place& where) {
+    return new ConditionValueField(where);
+}
+
 constexpr FormRow conditionForm[] = {
     {.control = CONTROL_TYPE_COMBOBOX, .id = CONDITION_TYPE_ID, .field = Condition::itemTypeField},
     {.control = CONTROL_TYPE_COMBOBOX, .id = CONDITION_FIELD_ID, .field = Condition::fieldNumField},
     {.control = CONTROL_TYPE_COMBOBOX, .id = CONDITION_COMMAND_ID, .field = Condition::commandField},
-    {.id = CONDITION_VALUE_ID, .field = Condition::valueField},
+    {.id = CONDITION_VALUE_ID, .field = Condition::valueField, .make = MakeConditionValueField},
 };
 
 /// The type decides which fields are offered, and the field which comparisons.
@@ -37,6 +75,7 @@ public:
         types_ = FindChild<ZEBComboBox>(&window, CONDITION_TYPE_ID);
         fields_ = FindChild<ZEBComboBox>(&window, CONDITION_FIELD_ID);
         commands_ = FindChild<ZEBComboBox>(&window, CONDITION_COMMAND_ID);
+        FindChild<ConditionValueField>(&window, CONDITION_VALUE_ID)->judgeBy(types_, fields_, commands_);
         ZEBFunctionOptions::loadTypeList(*types_, true);
 
         types_->onSelect([this] {

@@ -32,6 +32,7 @@ bool MakesDefault(const FormRow& row) {
 }
 
 ZEBControl* MakeControl(const FormRow& row, const Place& where, const ZEBRecDef* def) {
+    if (row.make) return row.make(where);
     if (MakesDefault(row)) return new ZEBAdvancedCheckBox(where, ZEBAdvancedCheckBox::Mode::defaultSubItem);
     if (row.part) return new FunctionPartField(where, row.part);
     switch (row.control) {

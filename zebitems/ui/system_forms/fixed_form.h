@@ -26,6 +26,8 @@ struct FormRow {
     ZEBInt ZEBFunctionOptions::*part = nullptr;
     /// Without such a row, the first one takes the focus.
     bool firstFocus = false;
+    /// Makes a control of the form's own, in place of the kind that `control` names.
+    ZEBControl* (*make)(const Place& where) = nullptr;
 };
 
 /// The form of a system record: a dialog resource and a row for each control, in the control table's order.

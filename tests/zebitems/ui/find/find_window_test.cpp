@@ -69,8 +69,9 @@ TEST_F(FindWindow, ARecordNumberOpensThatRecordWhateverTheMove) {
     const RecNum minutes = addRecord(note, {"Minutes"})->recNum;
     const auto step = [&](ZEBRecBrowse& finder) {
         typeFirst(finder, "twelve");
+        messages.expectMessage("The text in this field is not valid.  Enter a record number such as 12.");
         SendCommand(&finder, CMD_FIRST);
-        EXPECT_EQ(ui.beeps, 1);
+        EXPECT_EQ(ui.beeps, 0);
 
         ui.when<ZEBRecBrowse>("Browse Items",
                               [&](ZEBRecBrowse& browse) { EXPECT_EQ(shown(browse), "Minutes"); });
