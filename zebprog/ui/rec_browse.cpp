@@ -25,6 +25,15 @@ ZEBString StatusOf(const ZEBRec& rec, bool isReadOnly) {
 
 }  // namespace
 
+const ZEBRec* LockedRec(const ZEBRec& shown) {
+    for (const ZEBRec* rec = &shown; rec;) {
+        if (rec->isDeleted() || (rec->ramFlags & RECFLAG_READ_ONLY)) return rec;
+        const auto* part = dynamic_cast<const ZEBSubRec*>(rec);
+        rec = part ? part->ownerRec() : nullptr;
+    }
+    return nullptr;
+}
+
 ZEBRecBrowse::ZEBRecBrowse(BrowseSetup setup)
     : ZEBDialog(setup.id, setup.owner, setup.title),
       rec_(std::move(setup.rec)),
@@ -122,12 +131,7 @@ void ZEBRecBrowse::unlockRec() {
 }
 
 bool ZEBRecBrowse::isReadOnly() const {
-    for (const ZEBRec* rec = rec_.get(); rec;) {
-        if (rec->isDeleted() || (rec->ramFlags & RECFLAG_READ_ONLY)) return true;
-        const auto* part = dynamic_cast<const ZEBSubRec*>(rec);
-        rec = part ? part->ownerRec() : nullptr;
-    }
-    return false;
+    return LockedRec(*rec_) != nullptr;
 }
 
 void ZEBRecBrowse::updateControls(const ZEBString& note) {
