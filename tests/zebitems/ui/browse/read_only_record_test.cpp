@@ -100,11 +100,15 @@ protected:
         EXPECT_FALSE(offered.join(", ").contains(" looks ")) << offered.join(", ").toStdString();
     }
 
-    /// The phone opens to be read, and only its Dial button, which changes nothing, is offered.
-    void expectPhoneOnlyShown(const ZEBRecBrowse& window) {
-        ui.when<ZEBRecBrowse>(browseSubItemsTitle, [](ZEBRecBrowse& phone) {
+    /// The phone opens to be read, and only its Dial button, which changes nothing, is offered. The status
+    /// line ends with why: the contact's `reason`.
+    void expectPhoneOnlyShown(const ZEBRecBrowse& window, const ZEBString& reason) {
+        const ZEBString status = ZEBString("Entry 1 cannot be changed while record %1 %2")
+                                     .arg(window.curRec()->recNum)
+                                     .arg(reason);
+        ui.when<ZEBRecBrowse>(browseSubItemsTitle, [status](ZEBRecBrowse& phone) {
             EXPECT_THAT(Offered(phone), ElementsAre("Dial"));
-            EXPECT_TRUE(phone.statusText().contains("cannot be changed")) << phone.statusText().toStdString();
+            EXPECT_EQ(phone.statusText(), status);
             PressKey(phone, Qt::Key_Escape);
         });
         QListWidget& list = phoneList(window);
@@ -158,7 +162,7 @@ TEST_F(ReadOnlyRecords, ADeletedContactIsOnlyShownUntilItIsUndeleted) {
     EXPECT_EQ(window->statusText(), ZEBString("Record %1 is deleted").arg(ada));
     EXPECT_THAT(Offered(*window), IsEmpty());
     expectNoNewPhone(*window, ada);
-    expectPhoneOnlyShown(*window);
+    expectPhoneOnlyShown(*window, "is deleted");
     expectLinksOnlyShown(*window, charles, deletedMessage);
     expectLinkRefused(*window, charles, deletedMessage);
     messages.expectMessage(deletedMessage);
@@ -196,7 +200,7 @@ TEST_F(ReadOnlyRecords, AContactThatAnotherProgramHasOpenIsOnlyShownUntilTheWind
               ZEBString("Record %1 is in use elsewhere and cannot be changed").arg(ada));
     EXPECT_THAT(Offered(*window), IsEmpty());
     expectNoNewPhone(*window, ada);
-    expectPhoneOnlyShown(*window);
+    expectPhoneOnlyShown(*window, "is in use elsewhere");
     expectLinksOnlyShown(*window, charles, inUse);
     expectLinkRefused(*window, charles, inUse);
 
