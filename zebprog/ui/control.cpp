@@ -28,7 +28,7 @@ void ZEBControl::lockInput(bool locked) {
 
 void ShowReadOnly(QWidget& edit, bool readOnly) {
     if (!readOnly) {
-        // Back to the palette that the window gives, as before.
+        // Back to the palette that the form gives all its fields.
         edit.setPalette(QPalette());
         return;
     }

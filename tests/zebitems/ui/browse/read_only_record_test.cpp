@@ -118,14 +118,14 @@ protected:
     }
 
     /// Neither the form's Add Phone nor Enter in its list with no phone chosen opens a new phone.
-    void expectNoNewPhone(const ZEBRecBrowse& window, RecNum number) {
+    void expectNoNewPhone(const ZEBRecBrowse& window) {
         const int beepsBefore = ui.beeps;
         SendPress(ButtonNamed(window, "Add Phone"));
         QListWidget& list = phoneList(window);
         list.setCurrentRow(-1);
         QTest::keyClick(&list, Qt::Key_Return);
         EXPECT_EQ(ui.beeps, beepsBefore + 2);
-        EXPECT_EQ(window.curRec()->recNum, number);
+        EXPECT_FALSE(OpenWindow(browseSubItemsTitle));
     }
 
     /// The links view offers no way to link, and its list takes no new link.
@@ -161,7 +161,7 @@ TEST_F(ReadOnlyRecords, ADeletedContactIsOnlyShownUntilItIsUndeleted) {
 
     EXPECT_EQ(window->statusText(), ZEBString("Record %1 is deleted").arg(ada));
     EXPECT_THAT(Offered(*window), IsEmpty());
-    expectNoNewPhone(*window, ada);
+    expectNoNewPhone(*window);
     expectPhoneOnlyShown(*window, "is deleted");
     expectLinksOnlyShown(*window, charles, deletedMessage);
     expectLinkRefused(*window, charles, deletedMessage);
@@ -199,7 +199,7 @@ TEST_F(ReadOnlyRecords, AContactThatAnotherProgramHasOpenIsOnlyShownUntilTheWind
     EXPECT_EQ(window->statusText(),
               ZEBString("Record %1 is in use elsewhere and cannot be changed").arg(ada));
     EXPECT_THAT(Offered(*window), IsEmpty());
-    expectNoNewPhone(*window, ada);
+    expectNoNewPhone(*window);
     expectPhoneOnlyShown(*window, "is in use elsewhere");
     expectLinksOnlyShown(*window, charles, inUse);
     expectLinkRefused(*window, charles, inUse);
