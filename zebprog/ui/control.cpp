@@ -26,6 +26,19 @@ void ZEBControl::lockInput(bool locked) {
     controlWindow()->setEnabled(!locked);
 }
 
+void ShowReadOnly(QWidget& edit, bool readOnly) {
+    if (!readOnly) {
+        // Back to the palette that the form gives all its fields.
+        edit.setPalette(QPalette());
+        return;
+    }
+    QPalette palette = edit.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Base, palette.brush(group, QPalette::Window));
+    }
+    edit.setPalette(palette);
+}
+
 int ZEBControl::controlId() {
     return WindowId(controlWindow());
 }

@@ -40,6 +40,9 @@ public:
     virtual void finishEditing() {}
     /// Keeps the user from changing the value. By default it disables the control's window.
     virtual void lockInput(bool locked);
+    /// Whether the control changes the record without a field to show, as a button whose function edits it
+    /// does. The view then locks it with the fields, while the record is only shown.
+    virtual bool changesRecord() const { return false; }
 
     /// The user's changes are told to the browse handlers (ZEBBrowseHandler::controlChanged).
     bool notifiesChanges = false;
@@ -70,6 +73,11 @@ private:
     FormRect formRect_;
     QPointer<QLabel> label_;
 };
+
+/// Gives a text that cannot be changed the form's own colour, so that it does not look as if it could be
+/// typed into; or with false the usual look again. The text stays readable and can still be selected and
+/// copied.
+void ShowReadOnly(QWidget& edit, bool readOnly);
 
 /// A label or caption as it reads: without the "&" that marks its Alt key.
 ZEBString WithoutMnemonic(const ZEBString& text);

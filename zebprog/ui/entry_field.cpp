@@ -106,6 +106,11 @@ void ZEBEntryField::finishEditing() {
     notifyChanged();
 }
 
+void ZEBEntryField::lockInput(bool locked) {
+    setReadOnly(locked);
+    ShowReadOnly(*this, locked);
+}
+
 ZEBMultiLineEntryField::ZEBMultiLineEntryField(const Place& where, MultiLineOptions options)
     : ControlOf(where) {
     notifiesChanges = options.notifiesChanges;
@@ -141,6 +146,11 @@ void ZEBMultiLineEntryField::finishEditing() {
     if (!notifiesChanges || toPlainText() == announced_) return;
     announced_ = toPlainText();
     notifyChanged();
+}
+
+void ZEBMultiLineEntryField::lockInput(bool locked) {
+    setReadOnly(locked);
+    ShowReadOnly(*this, locked);
 }
 
 void ZEBMultiLineEntryField::focusOutEvent(QFocusEvent* event) {

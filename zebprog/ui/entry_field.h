@@ -42,7 +42,7 @@ public:
     bool hasValueChanged(FieldRef value) override;
     std::optional<ZEBString> inputFault() const override;
     void finishEditing() override;
-    void lockInput(bool locked) override { setReadOnly(locked); }
+    void lockInput(bool locked) override;
 
 private:
     void showText(const ZEBString& text);
@@ -74,7 +74,7 @@ public:
     void getValue(FieldRef value) override;
     bool hasValueChanged(FieldRef value) override;
     void finishEditing() override;
-    void lockInput(bool locked) override { setReadOnly(locked); }
+    void lockInput(bool locked) override;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

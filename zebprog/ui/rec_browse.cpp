@@ -15,15 +15,31 @@
 
 namespace {
 
-ZEBString StatusOf(const ZEBRec& rec, bool isReadOnly) {
+ZEBString NameOf(const ZEBRec& rec) {
+    return (rec.isSubRec() ? "entry " : "record ") + ZEBString::number(rec.recNum);
+}
+
+/// `locked` is the record that keeps `rec` from being changed, or null.
+ZEBString StatusOf(const ZEBRec& rec, const ZEBRec* locked) {
     if (rec.recNum == 0) return rec.isSubRec() ? "New entry" : "New record";
-    const ZEBString name = (rec.isSubRec() ? "Entry " : "Record ") + ZEBString::number(rec.recNum);
-    if (rec.isDeleted()) return name + " is deleted";
-    if (rec.ramFlags & RECFLAG_READ_ONLY) return name + " is in use elsewhere and cannot be changed";
-    return isReadOnly ? name + " cannot be changed" : name;
+    ZEBString name = NameOf(rec);
+    name[0] = name[0].toUpper();
+    if (!locked) return name;
+    const ZEBString why = locked->isDeleted() ? " is deleted" : " is in use elsewhere";
+    if (locked == &rec) return name + why + (locked->isDeleted() ? "" : " and cannot be changed");
+    return name + " cannot be changed while " + NameOf(*locked) + why;
 }
 
 }  // namespace
+
+const ZEBRec* LockedRec(const ZEBRec& shown) {
+    for (const ZEBRec* rec = &shown; rec;) {
+        if (rec->isDeleted() || (rec->ramFlags & RECFLAG_READ_ONLY)) return rec;
+        const auto* part = dynamic_cast<const ZEBSubRec*>(rec);
+        rec = part ? part->ownerRec() : nullptr;
+    }
+    return nullptr;
+}
 
 ZEBRecBrowse::ZEBRecBrowse(BrowseSetup setup)
     : ZEBDialog(setup.id, setup.owner, setup.title),
@@ -122,12 +138,7 @@ void ZEBRecBrowse::unlockRec() {
 }
 
 bool ZEBRecBrowse::isReadOnly() const {
-    for (const ZEBRec* rec = rec_.get(); rec;) {
-        if (rec->isDeleted() || (rec->ramFlags & RECFLAG_READ_ONLY)) return true;
-        const auto* part = dynamic_cast<const ZEBSubRec*>(rec);
-        rec = part ? part->ownerRec() : nullptr;
-    }
-    return false;
+    return LockedRec(*rec_) != nullptr;
 }
 
 void ZEBRecBrowse::updateControls(const ZEBString& note) {
@@ -146,7 +157,8 @@ void ZEBRecBrowse::updateControls(const ZEBString& note) {
     };
     for (const auto& [id, enabled] : states) enableCommand(id, enabled);
 
-    ZEBString status = mode_ == BrowseMode::show && !isStored ? ZEBString() : StatusOf(*rec_, readOnly);
+    ZEBString status =
+        mode_ == BrowseMode::show && !isStored ? ZEBString() : StatusOf(*rec_, LockedRec(*rec_));
     AppendPart(status, " - ", note);
     frame_->statusLine()->setText(status);
 }

@@ -12,6 +12,9 @@
 
 class ZEBBrowseFrame;
 
+/// `rec`, or the record that it is part of, when that is deleted or in use elsewhere; else null.
+const ZEBRec* LockedRec(const ZEBRec& rec);
+
 /// What a browse window is made from.
 struct BrowseSetup {
     int id = 0;
@@ -84,6 +87,13 @@ public:
     ResultCode deleteRec();
     ResultCode undeleteRec();
 
+    /// Whether the current record is only shown: it is deleted, another process has it in use, or the same
+    /// holds for the record that it is part of. The status line says which, and the form is locked.
+    bool isReadOnly() const;
+    /// When the current record is only shown, tells the user why, in a message about `about` (null: this
+    /// window), and answers true. For what would change the record other than through the form's fields.
+    bool refusesChange(QWidget* about = nullptr);
+
     /// The tool bar button or push button of the window's own that sends `id`, or null.
     QWidget* commandButton(CommandId id) const;
     /// A widget that can take the focus for a moment, so that a control ends its edit. Never null.
@@ -115,7 +125,6 @@ private:
     bool takesDefaults() const;
     void lockRec();
     void unlockRec();
-    bool isReadOnly() const;
     void updateControls(const ZEBString& note = {});
 
     ZEBRecBrowse* callerWithSameRec() const;

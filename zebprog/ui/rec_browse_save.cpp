@@ -59,13 +59,7 @@ ZEBRecBrowse* ZEBRecBrowse::callerWithSameRec() const {
 
 ResultCode ZEBRecBrowse::save() {
     if (saving_) return RC_NOT_LOADED;
-    if (isReadOnly()) {
-        ZEBMsg::userMsg(rec_->isDeleted()
-                            ? ZEBString("This record is deleted.  Undelete it before you change it.")
-                            : ZEBMsg::text(MsgId::recordIsReadOnly),
-                        MsgStyle::warning, this);
-        return RC_NOT_LOADED;
-    }
+    if (refusesChange()) return RC_NOT_LOADED;
     const QScopedValueRollback saving(saving_, true);
     // The caller of a sub-view may have stayed usable. Neither form's values may undo the other's.
     ZEBRecBrowse* caller = callerWithSameRec();
@@ -81,6 +75,16 @@ ResultCode ZEBRecBrowse::save() {
     if (caller) parentView_->refreshItem(*rec_);
     updateControls("saved");
     return RC_OK;
+}
+
+bool ZEBRecBrowse::refusesChange(QWidget* about) {
+    const ZEBRec* locked = LockedRec(*rec_);
+    if (!locked) return false;
+    ZEBMsg::userMsg(locked->isDeleted()
+                        ? ZEBString("This record is deleted.  Undelete it before you change it.")
+                        : ZEBMsg::text(MsgId::recordIsReadOnly),
+                    MsgStyle::warning, about ? about : this);
+    return true;
 }
 
 ResultCode ZEBRecBrowse::storeRec() {

@@ -197,12 +197,17 @@ void ZEBRecView::finishEditing() {
 }
 
 void ZEBRecView::lockInput(bool locked) {
-    const ZEBRec* rec = curRec();
-    if (!rec || locked == std::exchange(locked_, locked)) return;
-    // A list of sub-records stays usable: the window that it opens is locked instead.
+    if (locked == std::exchange(locked_, locked)) return;
+    // A list of sub-records locks only what adds to it: its entries still open, in windows that are locked.
     for (const ControlDescriptor& entry : controls_) {
-        if (EditsField(entry) && !IsArray(*rec, entry)) entry.control->lockInput(locked);
+        if (Edits(entry) || (entry.control && entry.control->changesRecord()))
+            entry.control->lockInput(locked);
     }
+}
+
+bool ZEBRecView::refusesChange(QWidget* about) const {
+    ZEBRecBrowse* browse = browseWindow();
+    return browse && browse->refusesChange(about);
 }
 
 bool ZEBRecView::editsFields() const {

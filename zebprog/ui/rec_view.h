@@ -92,8 +92,12 @@ public:
     /// Lets each control give a new record its default.
     void initNewValues(ZEBRec& rec);
     void finishEditing();
-    /// Locks or frees the controls that edit plain fields.
+    /// Locks or frees the controls that edit the record: those of its fields, and those that change it
+    /// otherwise (ZEBControl::changesRecord).
     void lockInput(bool locked);
+    /// When the browse window's record is only shown, tells the user why (ZEBRecBrowse::refusesChange) and
+    /// answers true.
+    bool refusesChange(QWidget* about = nullptr) const;
     /// Whether any control edits a field.
     bool editsFields() const;
     void focusFirstControl();

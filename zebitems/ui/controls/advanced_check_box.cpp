@@ -37,6 +37,10 @@ ZEBAdvancedCheckBox::ZEBAdvancedCheckBox(const Place& where, Mode mode) : ZEBChe
     onSelect([this] { selected(); });
 }
 
+void ZEBAdvancedCheckBox::lockInput(bool locked) {
+    if (mode_ != Mode::reminders) ZEBCheckBox::lockInput(locked);
+}
+
 void ZEBAdvancedCheckBox::setGeneralValue(FieldRef value) {
     switch (mode_) {
         case Mode::defaultSubItem:

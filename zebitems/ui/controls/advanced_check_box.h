@@ -21,6 +21,8 @@ public:
     void setGeneralValue(FieldRef value) override;
     void getValue(FieldRef value) override;
     bool hasValueChanged(FieldRef value) override;
+    /// The reminders box stands for the program, not the record, and is never locked with it.
+    void lockInput(bool locked) override;
 
 private:
     void selected();

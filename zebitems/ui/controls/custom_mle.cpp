@@ -2,16 +2,23 @@
 
 #include "zebitems/model/item/field_ids.h"
 #include "zebitems/model/text/address_text.h"
+#include "zebitems/ui/controls/user_buttons.h"
 #include "zebprog/core/rec.h"
+#include "zebprog/ui/rec_view.h"
 
 namespace {
 constexpr auto editCaption = "Edit";
 }
 
 ZEBCustomMLE::ZEBCustomMLE(const Place& where, int buttonId, const ZEBFunctionOptions& function)
-    : ZEBMultiLineEntryField(where), header_(*this, where) {
-    header_.addButton(buttonId, editCaption,
-                      [this, function] { function.executeFunction(view(), this, nullptr); });
+    : ZEBMultiLineEntryField(where),
+      header_(*this, where),
+      editsRecord_(EditsFormRecord(static_cast<FunctionId>(function.functionId.value()))) {
+    header_.addButton(buttonId, editCaption, [this, function] {
+        ZEBRecView* form = view();
+        if (editsRecord_ && form && form->refusesChange()) return;
+        function.executeFunction(form, this, nullptr);
+    });
     header_.addHeading(buttonId);
     // Read-only on the form's own colour rather than disabled, so that the name stays easy to read.
     setReadOnly(true);

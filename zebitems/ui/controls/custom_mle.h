@@ -18,8 +18,11 @@ public:
     void setGeneralValue(FieldRef value) override;
     void getValue(FieldRef) override {}
     bool hasValueChanged(FieldRef) override { return false; }
-    void lockInput(bool) override {}
+    /// Locks the Edit button when its function changes the record. The name is never typed into.
+    void lockInput(bool locked) override { header_.lockButton(locked); }
+    bool changesRecord() const override { return editsRecord_; }
 
 private:
     ControlHeader header_;
+    bool editsRecord_;
 };

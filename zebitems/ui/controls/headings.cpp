@@ -122,6 +122,10 @@ void ControlHeader::setCaption(const ZEBString& caption) {
     arrange();
 }
 
+void ControlHeader::lockButton(bool locked) {
+    if (button_) button_->setEnabled(!locked);
+}
+
 void ControlHeader::arrange() {
     if (!where_.rect) return;
     QWidget* window = control_.controlWindow();

@@ -43,6 +43,8 @@ public:
     void setCaption(const ZEBString& caption);
     /// Null without one.
     ZEBPushButton* button() const { return button_; }
+    /// Disables the button, or enables it again.
+    void lockButton(bool locked);
 
 private:
     void arrange();

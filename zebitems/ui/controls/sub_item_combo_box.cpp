@@ -24,8 +24,13 @@ bool ZEBSubItemComboBox::hasValueChanged(FieldRef value) {
     return false;
 }
 
+void ZEBSubItemComboBox::lockInput(bool locked) {
+    locked_ = locked;
+    header_.lockButton(locked);
+}
+
 void ZEBSubItemComboBox::addNew() {
-    if (!array_.get()) return;
+    if (!array_.get() || locked_) return;
     BrowseSubItems(*array_.get(), newItem, OpenedFrom(*this, [this](const ZEBRec& rec) {
         if (array_.holds(rec)) updateRecInList(rec, rec.dataString(nullptr, DataForm::brief), false);
     }));

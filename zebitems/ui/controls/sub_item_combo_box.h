@@ -13,10 +13,13 @@ public:
     void getValue(FieldRef value) override;
     bool hasValueChanged(FieldRef value) override;
     void initNewValue(FieldRef) override {}
+    /// Locks only its Add New button: choosing an entry changes nothing.
+    void lockInput(bool locked) override;
 
 private:
     void addNew();
 
     ControlHeader header_;
     ShownArray array_;
+    bool locked_ = false;
 };

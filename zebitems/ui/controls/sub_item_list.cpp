@@ -2,6 +2,7 @@
 
 #include "zebitems/model/item/definition_item.h"
 #include "zebprog/core/check.h"
+#include "zebprog/ui/message_boxes.h"
 
 ZEBListBoxWithTitle::ZEBListBoxWithTitle(const Place& where, int headingId)
     : ZEBListBox(where), header_(*this, where) {
@@ -37,6 +38,10 @@ void ZEBListBoxWithTitle::updateItemList(const ZEBRec& rec) {
 
 void ZEBListBoxWithTitle::openItem(RecNum number) {
     if (!itemArray()) return;
+    if (number == 0 && locked_) {
+        MessageBeep();
+        return;
+    }
     BrowseSubItems(*itemArray(), number, OpenedFrom(*this, [this](const ZEBRec& rec) {
         if (array_.holds(rec)) updateItemList(rec);
     }));
@@ -53,6 +58,11 @@ void ZEBListBoxWithTitle::getValue(FieldRef value) {
 bool ZEBListBoxWithTitle::hasValueChanged(FieldRef value) {
     ShownArray::from(value, "ZEBSubItemList::hasValueChanged");
     return false;
+}
+
+void ZEBListBoxWithTitle::lockInput(bool locked) {
+    locked_ = locked;
+    header_.lockButton(locked);
 }
 
 ZEBSubItemList::ZEBSubItemList(const Place& where, int buttonId) : ZEBListBoxWithTitle(where, buttonId) {

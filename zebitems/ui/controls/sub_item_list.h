@@ -23,9 +23,11 @@ public:
     void setGeneralValue(FieldRef value) override;
     void getValue(FieldRef value) override;
     bool hasValueChanged(FieldRef value) override;
+    /// Locks only the adding of entries. The entries still open, to be read, in windows that are locked too.
+    void lockInput(bool locked) override;
 
 protected:
-    /// Number 0 opens a new sub-record.
+    /// Number 0 opens a new sub-record, unless the list is locked.
     void openItem(RecNum number);
 
     ControlHeader header_;
@@ -34,6 +36,7 @@ private:
     ZEBString entryText(const ZEBRec& rec) const;
 
     ShownArray array_;
+    bool locked_ = false;
 };
 
 /// The same with an Add New button.

@@ -51,6 +51,11 @@ bool ZEBLinkWindow::command(CommandId id) {
 }
 
 ResultCode ZEBLinkWindow::LinkShowingRecord() {
+    auto* item = opener_ ? dynamic_cast<ZEBItem*>(opener_->curRec()) : nullptr;
+    if (!Check(item, "Rec != NULL")) return RC_NOT_FOUND;
+    // The form may have moved on to a record that it only shows since the window was opened.
+    if (opener_->refusesChange(this)) return RC_REFUSED;
+
     const ZEBItem* showing = ShowingItem();
     if (!showing) {
         ZEBMsg::userMsg("Unable to link record, no valid record to link is showing", MsgStyle::warning, this);
@@ -63,9 +68,6 @@ ResultCode ZEBLinkWindow::LinkShowingRecord() {
                         MsgStyle::warning, this);
         return RC_REFUSED;
     }
-    auto* item = opener_ ? dynamic_cast<ZEBItem*>(opener_->curRec()) : nullptr;
-    if (!Check(item, "Rec != NULL")) return RC_NOT_FOUND;
-
     const ResultCode result = item->addLink(number);
     if (result != RC_OK) return result;
     ReloadFirstSelectList(opener_);

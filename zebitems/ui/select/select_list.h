@@ -95,8 +95,10 @@ public:
     void setGeneralValue(FieldRef value) override;
     void getValue(FieldRef value) override;
     bool hasValueChanged(FieldRef value) override;
-    /// It edits no field, and its rows can still be opened.
-    void lockInput(bool) override {}
+    /// It edits no field, and its rows can still be opened. A list of links then neither adds nor removes
+    /// one.
+    void lockInput(bool locked) override { linksLocked_ = locked; }
+    bool changesRecord() const override { return showsLinks(); }
 
 protected:
     std::unique_ptr<ZEBContainerObject> newRecObject(const ZEBRec& rec) const override;
@@ -160,6 +162,7 @@ private:
     /// The array that the form gave the list, and a hold on the record that it lies in.
     ZEBRecArray* valueArray_ = nullptr;
     RecPtr<> valueOwner_;
+    bool linksLocked_ = false;
     mutable std::unordered_map<RecType, QIcon> icons_;
 };
 

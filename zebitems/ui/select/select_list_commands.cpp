@@ -13,6 +13,7 @@
 #include "zebprog/ui/help.h"
 #include "zebprog/ui/menu.h"
 #include "zebprog/ui/message_boxes.h"
+#include "zebprog/ui/rec_view.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void ZEBItemSelectList::contextMenuEvent(QContextMenuEvent* event) {
     const auto menu = ZEBMenu::load(showsLinks() ? LINK_LIST_MENU_ID : SELECT_LIST_MENU_ID, this);
     const ZEBContainerObject* selected = getFirstSelected();
     if (QAction* item = menu->findItem(CMD_DELETE))
-        item->setEnabled(selected && isLinkedTo(selected->recNum));
+        item->setEnabled(selected && isLinkedTo(selected->recNum) && !linksLocked_);
     if (QAction* item = menu->findItem(CMD_RENAME_FOLDER_HEADING)) {
         item->setVisible(kind_ == contentsControlId);
         item->setEnabled(isFolderRow(selected));
@@ -71,6 +72,7 @@ bool ZEBItemSelectList::isLinkedTo(RecNum number) const {
 ResultCode ZEBItemSelectList::removeSelectedLink() {
     ZEBContainerObject* object = getFirstSelected();
     if (!object) return RC_OK;
+    if (linksLocked_ && view() && view()->refusesChange()) return RC_REFUSED;
     if (!isLinkedTo(object->recNum)) {
         MessageBeep();
         return RC_NO_LINK_RECORD;
@@ -82,6 +84,7 @@ ResultCode ZEBItemSelectList::removeSelectedLink() {
 
 ResultCode ZEBItemSelectList::addLinkTo(RecNum number) {
     if (!linkList()) return RC_REFUSED;
+    if (linksLocked_ && view() && view()->refusesChange()) return RC_REFUSED;
     const auto rec = FetchItem(number);
     if (!Check(rec, "LinkedRec != NULL")) return RC_NOT_FOUND;
     const ResultCode result = linkList()->addLink(number);
@@ -148,7 +151,7 @@ bool ZEBItemSelectList::acceptsDrop(const QDropEvent& event) const {
     if (event.source() == this) return false;
     const auto contents = DragContents::from(event.mimeData());
     if (!contents) return false;
-    return kind_ == contentsControlId || (linkList() && contents->namesStoredRecord());
+    return kind_ == contentsControlId || (linkList() && !linksLocked_ && contents->namesStoredRecord());
 }
 
 void ZEBItemSelectList::dragEnterEvent(QDragEnterEvent* event) {

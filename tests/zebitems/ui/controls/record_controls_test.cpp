@@ -2,6 +2,7 @@
 
 #include "tests/support/form_fixture.h"
 #include "zebitems/model/item/field_ids.h"
+#include "zebitems/model/view/control_ids.h"
 #include "zebitems/ui/controls/custom_mle.h"
 #include "zebitems/ui/controls/display_field.h"
 #include "zebitems/ui/form/control_options.h"
@@ -46,6 +47,47 @@ TEST_F(RecordControls, AButtonRunsItsFunctionAndTakesTheFocusUnlessToldNotTo) {
         ui.when("View Item - New Note", [&](ZEBFrameWindow&) { ControlAt(*window, 1).setFocus(); });
         Click(ControlAt(*window, 2));
         EXPECT_EQ(window->focusWidget(), &ControlAt(*window, leavesFocus ? 1 : 2));
+    }
+}
+
+TEST_F(RecordControls, OnARecordThatIsOnlyShownWhatWouldChangeItIsLockedUntilItIsUndeleted) {
+    const RecType phone = defineForm("Phone", {entry("Number")});
+    const auto form = addForm("Person", {arrayControl("Phones", phone, CONTROL_TYPE_SUBITEM_COMBOBOX),
+                                         {{.controlType = CONTROL_TYPE_CUSTOM_MLE}},
+                                         {{.controlType = CONTROL_TYPE_CUSTOM_MLE}},
+                                         {{.controlType = CONTROL_TYPE_PUSHBUTTON, .text = "Open"}},
+                                         {{.controlType = CONTROL_TYPE_PUSHBUTTON, .text = "New Note"}},
+                                         {{.controlType = CONTROL_TYPE_CHECKBOX,
+                                           .text = "Remind",
+                                           .specialControlId = showRemindersControlId,
+                                           .boundType = FIELD_TYPE_INT}}});
+    const ZEBFunctionOptions functions[] = {{addSubRecFunction, {.additionalInfo = 1}},
+                                            {showSubViewFunction, {.viewNum = form->recNum}},
+                                            {viewItemFunction, {.recType = phone}},
+                                            {addLinkToNewRecFunction, {.additionalInfo = phone}}};
+    for (int position = 2; const ZEBFunctionOptions& function : functions) {
+        form->controls.at(position++)->functionOptions = function;
+    }
+    ASSERT_EQ(form->save(), RC_OK);
+    const auto rec = addRecord(form->defNum.asRecNum());
+    ASSERT_EQ(rec->deleteRec(), RC_OK);
+    const auto window = open(*rec);
+
+    const struct {
+        QWidget& widget;
+        bool lockedWithTheRecord;
+    } controls[] = {
+        {ControlAt(*window, 1), false},          {ButtonOf(ControlAt(*window, 1)), true},
+        {ButtonOf(ControlAt(*window, 2)), true}, {ButtonOf(ControlAt(*window, 3)), false},
+        {ControlAt(*window, 4), false},          {ControlAt(*window, 5), true},
+        {ControlAt(*window, 6), false},
+    };
+    for (const bool deleted : {true, false}) {
+        if (!deleted) Click(*window, CMD_UNDELETE);
+        for (const auto& [widget, lockedWithTheRecord] : controls) {
+            EXPECT_EQ(widget.isEnabled(), !(deleted && lockedWithTheRecord))
+                << WindowId(&widget) << (deleted ? " on the deleted record" : " once undeleted");
+        }
     }
 }
 
