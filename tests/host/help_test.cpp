@@ -6,6 +6,7 @@
 
 #include "host/help/help_pages.h"
 #include "tests/host/program_fixture.h"
+#include "tests/support/message_log.h"
 #include "tests/support/ui_driver.h"
 #include "zebitems/function.h"
 #include "zebitems/model/function/function_options.h"
@@ -50,7 +51,7 @@ TEST_F(Help, EveryPageHasATitleAndEveryLinkLeadsToAPage) {
     EXPECT_EQ(titles.removeDuplicates(), 0);
 }
 
-TEST_F(Help, F1InTheRemindersAndInASearchsConditionOpensThePageAboutThatWindow) {
+TEST_F(Help, F1InTheRemindersAndInAConditionOpensThePageAboutThatWindow) {
     UiDriver ui;
     QStringList reminderPages;
     ui.when("Show Window", [&](ZEBFrameWindow& window) {
