@@ -27,7 +27,11 @@ protected:
         const auto program = desktop.launch(arguments, changes);
         if (inABox) {
             desktop.waitForActive("Tallybox");
-            desktop.press("Return");
+            // The box may take the keys only a moment after it has the keyboard, and it ends the program.
+            desktop.waitUntil("the box to be answered", [&] {
+                desktop.press("Return");
+                return program->waitForFinished(2000) || program->state() == QProcess::NotRunning;
+            });
         }
         EXPECT_GT(ExitCodeOf(*program), 0) << reason;
         const QByteArray said = program->readAllStandardError();
