@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -23,18 +22,8 @@
 
 namespace {
 
-/// Until there is a main window, what goes wrong is told where the program was started from. The desktop
-/// entry has no terminal, so it asks for a box as well.
-MsgAnswer ReportStartProblem(const Message& message) {
-    std::fprintf(stderr, "tallybox: %s\n", qUtf8Printable(message.text));
-    if (qEnvironmentVariableIsSet("TALLYBOX_FROM_DESKTOP"))
-        QMessageBox::warning(nullptr, "Tallybox", message.text);
-    return MSG_CANCEL;
-}
-
 bool MakeDataFolder(const ZEBString& path, bool shared) {
-    const QFileInfo folder(path);
-    if (!folder.exists()) {
+    if (const QFileInfo folder(path); !folder.exists()) {
         const auto privateAccess = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         QDir().mkpath(folder.path());
         shared ? QDir().mkdir(path) : QDir().mkdir(path, privateAccess);
@@ -82,10 +71,18 @@ void Tallybox::applySettings() {
 bool Tallybox::start() {
     RegisterHostResources();
     QApplication::setWindowIcon(QIcon(":/tallybox.svg"));
-    ZEBMsg::setHandler(ReportStartProblem);
-    if (openData() != RC_OK || chooseUser() != RC_OK || openMainWindow() != RC_OK) return false;
-
     InstallWindowHooks();
+    // Until there is a main window, what goes wrong is told both where the program was started from and in
+    // a box: a program started from a menu has no terminal, and a terminal may lie behind other windows.
+    const ZEBMsg::Handler showBox = ZEBMsg::setHandler({});
+    ZEBMsg::setHandler([showBox](const Message& message) {
+        std::fprintf(stderr, "tallybox: %s\n", qUtf8Printable(message.text));
+        return showBox(message);
+    });
+    const bool started = openData() == RC_OK && chooseUser() == RC_OK && openMainWindow() == RC_OK;
+    ZEBMsg::setHandler(showBox);
+    if (!started) return false;
+
     Settings::createIfMissing(SettingsFileName());
     ExecuteStartupFolderActions();
     if (const ZEBString& title = commandLine_.jumpTitle;
@@ -97,9 +94,13 @@ bool Tallybox::start() {
 }
 
 ResultCode Tallybox::openData() {
+    if (QFileInfo(dataFolder).isFile()) {
+        ZEBMsg::userMsg("The data folder '" + dataFolder + "' is a file, not a folder.", MsgStyle::error);
+        return RC_OPEN_FAILED;
+    }
     // The file launcher looks for FILES in the current folder, which a desktop leaves to chance.
     if (!MakeDataFolder(dataFolder, multiUser) || !QDir::setCurrent(dataFolder)) {
-        ZEBMsg::userMsg("The data folder '" + dataFolder + "' cannot be written to.");
+        ZEBMsg::userMsg("The data folder '" + dataFolder + "' cannot be written to.", MsgStyle::error);
         return RC_OPEN_FAILED;
     }
     ZEBItemsInit(this, &module_);
@@ -117,8 +118,8 @@ ResultCode Tallybox::chooseUser() {
 ResultCode Tallybox::openMainWindow() {
     auto folder = FetchItem<AFolder>(mainFolderNum);
     if (!folder) {
-        ZEBMsg::userMsg("The main folder is missing from the data in '" + dataFolder +
-                        "'; restore a backup.");
+        ZEBMsg::userMsg("The main folder is missing from the data in '" + dataFolder + "'; restore a backup.",
+                        MsgStyle::error);
         return RC_NOT_LOADED;
     }
     window_ = std::make_unique<AFolderWindow>(MAIN_WINDOW_ID, &hiddenOwner_, "Tallybox");

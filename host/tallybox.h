@@ -19,7 +19,7 @@ public:
     explicit Tallybox(CommandLine commandLine);
     ~Tallybox() override;
 
-    /// Opens the data and the main window. When it cannot, it has said why on standard error.
+    /// Opens the data and the main window. When it cannot, it has said why on standard error and in a box.
     [[nodiscard]] bool start();
 
 private:

@@ -19,5 +19,7 @@ public:
     void showProductInfo() override;
 
 private:
+    void showPage(const ZEBString& keyword);
+
     QPointer<HelpWindow> window_;
 };

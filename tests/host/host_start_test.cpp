@@ -4,7 +4,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "host/host_commands.h"
 #include "host/settings.h"
@@ -15,11 +19,80 @@
 #include "zebdb/storage/db_file.h"
 #include "zebitems/model/user/user_item.h"
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 namespace {
 
 class HostStart : public ProgramTest {};
+
+/// Runs `action`, answering each message box that it shows, and gives their texts.
+QStringList AnsweringBoxes(const std::function<void()>& action) {
+    QStringList texts;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&texts] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible()) continue;
+            texts << box->text();
+            box->buttons().front()->click();
+        }
+    });
+    timer.start(10);
+    action();
+    return texts;
+}
+
+void Write(const ZEBString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray Contents(const ZEBString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(HostStart, ARefusedStartSaysWhyInABoxAndOnStandardError) {
+    start();
+    stop();
+    const ZEBString home = qEnvironmentVariable("HOME");
+    const ZEBString plainFile = home + "/plain";
+    const ZEBString data = home + "/data";
+    const ZEBString db = data + "/item.db";
+    Write(plainFile, "not a folder");
+    const QByteArray sound = Contents(db);
+    // Places in the database file's header.
+    constexpr int userVersion = 63;
+    const struct {
+        ZEBString folder;
+        QByteArray itemDb;
+        ZEBString said;
+    } cases[] = {
+        {plainFile, {}, "The data folder '" + plainFile + "' is a file, not a folder."},
+        {plainFile + "/data", {}, "The data folder '" + plainFile + "/data' cannot be written to."},
+        {data, QByteArray("Some other program's data. ").repeated(100),
+         "Unable to open '" + db + "'.  The file is not a database of this program."},
+        {data, QByteArray(sound).replace(userVersion, 1, "\x02"),
+         "Unable to open '" + db + "'.  It was written by a newer version of this program."},
+        {data, sound.left(sound.size() / 2), "Unable to open '" + db + "'.  The file is damaged."},
+    };
+    for (const auto& [folder, itemDb, said] : cases) {
+        SCOPED_TRACE(said.toStdString());
+        if (!itemDb.isEmpty()) Write(db, itemDb);
+        Tallybox program(CommandLine{.dataFolder = folder, .user = "Ada"});
+        bool started = true;
+        testing::internal::CaptureStderr();
+        const QStringList boxes = AnsweringBoxes([&] { started = program.start(); });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "tallybox: " + said.toStdString() + "\n");
+        EXPECT_FALSE(started);
+        EXPECT_THAT(boxes, ElementsAre(said));
+        if (!itemDb.isEmpty()) {
+            EXPECT_EQ(Contents(db), itemDb);
+        }
+    }
+}
 
 TEST_F(HostStart, TheSettingsFileIsWrittenAtItsDefaultsAndThenRead) {
     start();

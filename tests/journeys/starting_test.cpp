@@ -21,9 +21,18 @@ void Write(const QString& fileName, const QByteArray& contents) {
 
 class Starting : public testing::Test {
 protected:
+    /// A start that is refused once there is a display says so in a box as well, which must be answered.
     void expectRefusal(const QStringList& arguments, const char* reason,
-                       const QMap<QString, QString>& changes = {}) {
+                       const QMap<QString, QString>& changes = {}, bool inABox = true) {
         const auto program = desktop.launch(arguments, changes);
+        if (inABox) {
+            desktop.waitForActive("Tallybox");
+            // The box may take the keys only a moment after it has the keyboard, and it ends the program.
+            desktop.waitUntil("the box to be answered", [&] {
+                desktop.press("Return");
+                return program->waitForFinished(2000) || program->state() == QProcess::NotRunning;
+            });
+        }
         EXPECT_GT(ExitCodeOf(*program), 0) << reason;
         const QByteArray said = program->readAllStandardError();
         EXPECT_THAT(said.toStdString(), testing::HasSubstr(reason));
@@ -44,10 +53,12 @@ TEST_F(Starting, AWrongStartSaysWhyInOneLineAndChangesNothing) {
     const QString plainFile = desktop.homeFolder() + "/file";
     Write(plainFile, "not a folder");
 
-    expectRefusal({"--colour"}, "Unknown option 'colour'");
-    expectRefusal({"--data"}, "Missing value");
-    expectRefusal({}, "no display", {{"DISPLAY", ""}});
+    // What is wrong with the arguments is found before the display is opened.
+    expectRefusal({"--colour"}, "Unknown option 'colour'", {}, false);
+    expectRefusal({"--data"}, "Missing value", {}, false);
+    expectRefusal({}, "no display", {{"DISPLAY", ""}}, false);
     expectRefusal({"--data", plainFile + "/data"}, "cannot be written");
+    expectRefusal({"--data", plainFile}, "is a file, not a folder");
     EXPECT_FALSE(QFile::exists(desktop.dataFolder()));
 
     const QByteArray foreign = QByteArray("Some other program's data. ").repeated(100);
