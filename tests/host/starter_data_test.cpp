@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QLabel>
 #include <QRect>
 
 #include <cstdlib>
@@ -108,6 +109,19 @@ int OwnerOf(const ZEBRecView& view, const QWidget* stop) {
 
 /// Where each control that Tab reaches lies in the form, in the order that Tab reaches them from the first.
 /// A control and its own button are one stop, which spans both.
+/// The top of the highest control of the form that shows something: an empty text does not count.
+int TopOfFirstShown(ZEBRecBrowse& window) {
+    ZEBViewWindow* form = window.curView()->viewWindow();
+    int top = form->height();
+    for (const QWidget* widget : form->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!widget->isVisibleTo(form) || (label && label->text().isEmpty() && label->pixmap().isNull()))
+            continue;
+        top = std::min(top, widget->mapTo(form, QPoint()).y());
+    }
+    return top;
+}
+
 std::vector<QRect> TabStops(ZEBRecBrowse& window) {
     ZEBViewWindow* form = window.curView()->viewWindow();
     QWidget* first = form->firstFocus();
@@ -162,17 +176,25 @@ TEST_F(StarterForms, TabGoesThroughEachFormLeftToRightAndThenDown) {
         SCOPED_TRACE(view.name.toStdString());
         const RecType type = view.defNum.asRecNum();
         std::vector<QRect> stops;
+        int firstShown = 0;
         RecPtr<ZEBItem> owner;
         if (ZEBRecArray* array = NewArrayOf(type, owner)) {
             array->addNew();
-            ui.when<ZEBRecBrowse>("Browse SubItems", [&](ZEBRecBrowse& window) { stops = TabStops(window); });
+            ui.when<ZEBRecBrowse>("Browse SubItems", [&](ZEBRecBrowse& window) {
+                firstShown = TopOfFirstShown(window);
+                stops = TabStops(window);
+            });
             EXPECT_EQ(BrowseSubItems(*array, firstItem), RC_OK);
         } else {
             const auto shown = NewItem(type);
             ASSERT_TRUE(shown);
             const auto window = open(*shown, LoadItemView(view.recNum, shown->recDef()));
+            firstShown = TopOfFirstShown(*window);
             stops = TabStops(*window);
         }
+        // A new record's form begins at its top, not below a row that shows nothing yet.
+        constexpr int topMargin = 24;
+        if (!stops.empty()) EXPECT_LT(firstShown, topMargin) << "the form begins below an empty row";
         // A control in the same row starts no more than a few pixels higher or lower.
         constexpr int sameRow = 4;
         for (std::size_t next = 1; next < stops.size(); ++next) {
