@@ -21,24 +21,37 @@ std::string TableName(RecNum id, std::int64_t digest) {
     return "index_" + std::to_string(id) + "_" + std::to_string(static_cast<std::uint64_t>(digest));
 }
 
-INDEX_ENTRY_E EntryFrom(QByteArrayView stored) {
-    INDEX_ENTRY_E entry;
-    std::copy_n(stored.data(), std::min(stored.size(), largestEntrySize),
-                reinterpret_cast<char*>(&entry) + storedFrom);
-    return entry;
-}
+/// Entries read one after another into one place. Most are far shorter than the key area, and clearing only
+/// what the one before left beyond their end spares clearing all of it at each step of a search of the index.
+class EntryReader {
+public:
+    const INDEX_ENTRY_E& read(QByteArrayView stored) {
+        const qsizetype size = std::min(stored.size(), largestEntrySize);
+        char* const bytes = reinterpret_cast<char*>(&entry_) + storedFrom;
+        std::copy_n(stored.data(), size, bytes);
+        if (size < used_) std::fill(bytes + size, bytes + used_, '\0');
+        used_ = size;
+        return entry_;
+    }
+
+private:
+    INDEX_ENTRY_E entry_;
+    qsizetype used_ = 0;
+};
 
 /// No key can stand for "just after every text that begins with this one". So the empty value stands for the
 /// end of the sought range, and the key callback says on which side of that an entry lies.
 int Collate(const INDEX_TAG& tag, const KeyRange* soughtRange, QByteArrayView a, QByteArrayView b) {
     if (a.isEmpty() && b.isEmpty()) return 0;
     if (a.isEmpty()) return -Collate(tag, soughtRange, b, a);
-    const INDEX_ENTRY_E entry = EntryFrom(a);
+    thread_local EntryReader first;
+    thread_local EntryReader second;
+    const INDEX_ENTRY_E& entry = first.read(a);
     if (b.isEmpty()) {
         const KeyRequest request{.entry = &entry, .range = soughtRange};
         return tag.keyCallback(KEY_COMPARE_WITH_STOP, tag, request) == RC_GREATER ? 1 : -1;
     }
-    const ResultCode order = tag.compare(entry, EntryFrom(b));
+    const ResultCode order = tag.compare(entry, second.read(b));
     return order == RC_LESS ? -1 : order == RC_GREATER ? 1 : 0;
 }
 
@@ -105,9 +118,10 @@ bool EntryTable::exists() {
 
 bool EntryTable::isDamaged() {
     try {
+        EntryReader reader;
         std::optional<INDEX_ENTRY_E> previous;
         for (Query rows = thread_.sql.query("SELECT entry FROM " + texts_->name); rows.next();) {
-            const INDEX_ENTRY_E entry = EntryFrom(rows.bytes(0));
+            const INDEX_ENTRY_E& entry = reader.read(rows.bytes(0));
             if (previous && tag_.compare(*previous, entry) != RC_LESS) return true;
             previous = entry;
         }
@@ -149,8 +163,9 @@ bool EntryTable::read(Direction direction, std::optional<INDEX_ENTRY_E> from, co
                                 : from   ? texts_->readAfter
                                          : texts_->readFromStart;
     Query rows = thread_.sql.query(select, CollatedBytes{from ? storedForm(*from) : QByteArrayView()});
+    EntryReader reader;
     while (rows.next()) {
-        if (!take(EntryFrom(rows.bytes(StoredRec::columnCount)), rows)) return true;
+        if (!take(reader.read(rows.bytes(StoredRec::columnCount)), rows)) return true;
     }
     return false;
 }
