@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr qsizetype storedFrom = offsetof(INDEX_ENTRY_E, recPosition);
-constexpr qsizetype largestEntrySize = sizeof(INDEX_ENTRY_E) - storedFrom;
+constexpr qsizetype storedFrom = EntryReader::storedFrom;
+constexpr qsizetype largestEntrySize = EntryReader::largestEntrySize;
 
 /// The table and its collation share the name. With the digest in it, a process that still has an older
 /// definition of the index cannot order the new entries by the old rules.
@@ -21,37 +21,17 @@ std::string TableName(RecNum id, std::int64_t digest) {
     return "index_" + std::to_string(id) + "_" + std::to_string(static_cast<std::uint64_t>(digest));
 }
 
-/// Entries read one after another into one place. Most are far shorter than the key area, and clearing only
-/// what the one before left beyond their end spares clearing all of it at each step of a search of the index.
-class EntryReader {
-public:
-    const INDEX_ENTRY_E& read(QByteArrayView stored) {
-        const qsizetype size = std::min(stored.size(), largestEntrySize);
-        char* const bytes = reinterpret_cast<char*>(&entry_) + storedFrom;
-        std::copy_n(stored.data(), size, bytes);
-        if (size < used_) std::fill(bytes + size, bytes + used_, '\0');
-        used_ = size;
-        return entry_;
-    }
-
-private:
-    INDEX_ENTRY_E entry_;
-    qsizetype used_ = 0;
-};
-
 /// No key can stand for "just after every text that begins with this one". So the empty value stands for the
 /// end of the sought range, and the key callback says on which side of that an entry lies.
-int Collate(const INDEX_TAG& tag, const KeyRange* soughtRange, QByteArrayView a, QByteArrayView b) {
+int Collate(const INDEX_TAG& tag, DbThread& thread, QByteArrayView a, QByteArrayView b) {
     if (a.isEmpty() && b.isEmpty()) return 0;
-    if (a.isEmpty()) return -Collate(tag, soughtRange, b, a);
-    thread_local EntryReader first;
-    thread_local EntryReader second;
-    const INDEX_ENTRY_E& entry = first.read(a);
+    if (a.isEmpty()) return -Collate(tag, thread, b, a);
+    const INDEX_ENTRY_E& entry = thread.collated[0].read(a);
     if (b.isEmpty()) {
-        const KeyRequest request{.entry = &entry, .range = soughtRange};
+        const KeyRequest request{.entry = &entry, .range = thread.soughtRange};
         return tag.keyCallback(KEY_COMPARE_WITH_STOP, tag, request) == RC_GREATER ? 1 : -1;
     }
-    const ResultCode order = tag.compare(entry, second.read(b));
+    const ResultCode order = tag.compare(entry, thread.collated[1].read(b));
     return order == RC_LESS ? -1 : order == RC_GREATER ? 1 : 0;
 }
 
@@ -97,7 +77,7 @@ EntryTable::EntryTable(DbThread& thread, const INDEX_TAG& tag)
     : thread_(thread), tag_(tag), texts_(TextsOf(tag.id, tag.digest)) {
     if (thread.sql.hasCollation(texts_->name)) return;
     thread.sql.addCollation(texts_->name, [tag, &thread](QByteArrayView a, QByteArrayView b) {
-        return Collate(tag, thread.soughtRange, a, b);
+        return Collate(tag, thread, a, b);
     });
 }
 
