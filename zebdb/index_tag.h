@@ -25,13 +25,16 @@ constexpr RecNum RecNumAt(std::uint32_t position) {
     return (position - firstRecPosition) / recordSize + 1;
 }
 
+/// The most bytes of an entry that a key callback may give to its key.
+inline constexpr int largestKeySize = 304;
+
 /// One entry of an index. What is stored of it starts at `recPosition` and has the index's entry size.
 struct INDEX_ENTRY_E {
     std::uint32_t reserved[2] = {};
     std::uint32_t recPosition = 0;
     /// These two are the key callback's.
     std::uint32_t word = 0;
-    std::array<char, 32> key = {};
+    std::array<char, largestKeySize> key = {};
 };
 
 /// The values between which one key field must lie. A bound without a type is no bound.

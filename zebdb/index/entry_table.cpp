@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr qsizetype storedFrom = offsetof(INDEX_ENTRY_E, recPosition);
-constexpr qsizetype largestEntrySize = sizeof(INDEX_ENTRY_E) - storedFrom;
+constexpr qsizetype storedFrom = EntryReader::storedFrom;
+constexpr qsizetype largestEntrySize = EntryReader::largestEntrySize;
 
 /// The table and its collation share the name. With the digest in it, a process that still has an older
 /// definition of the index cannot order the new entries by the old rules.
@@ -21,24 +21,17 @@ std::string TableName(RecNum id, std::int64_t digest) {
     return "index_" + std::to_string(id) + "_" + std::to_string(static_cast<std::uint64_t>(digest));
 }
 
-INDEX_ENTRY_E EntryFrom(QByteArrayView stored) {
-    INDEX_ENTRY_E entry;
-    std::copy_n(stored.data(), std::min(stored.size(), largestEntrySize),
-                reinterpret_cast<char*>(&entry) + storedFrom);
-    return entry;
-}
-
 /// No key can stand for "just after every text that begins with this one". So the empty value stands for the
 /// end of the sought range, and the key callback says on which side of that an entry lies.
-int Collate(const INDEX_TAG& tag, const KeyRange* soughtRange, QByteArrayView a, QByteArrayView b) {
+int Collate(const INDEX_TAG& tag, DbThread& thread, QByteArrayView a, QByteArrayView b) {
     if (a.isEmpty() && b.isEmpty()) return 0;
-    if (a.isEmpty()) return -Collate(tag, soughtRange, b, a);
-    const INDEX_ENTRY_E entry = EntryFrom(a);
+    if (a.isEmpty()) return -Collate(tag, thread, b, a);
+    const INDEX_ENTRY_E& entry = thread.collated[0].read(a);
     if (b.isEmpty()) {
-        const KeyRequest request{.entry = &entry, .range = soughtRange};
+        const KeyRequest request{.entry = &entry, .range = thread.soughtRange};
         return tag.keyCallback(KEY_COMPARE_WITH_STOP, tag, request) == RC_GREATER ? 1 : -1;
     }
-    const ResultCode order = tag.compare(entry, EntryFrom(b));
+    const ResultCode order = tag.compare(entry, thread.collated[1].read(b));
     return order == RC_LESS ? -1 : order == RC_GREATER ? 1 : 0;
 }
 
@@ -84,7 +77,7 @@ EntryTable::EntryTable(DbThread& thread, const INDEX_TAG& tag)
     : thread_(thread), tag_(tag), texts_(TextsOf(tag.id, tag.digest)) {
     if (thread.sql.hasCollation(texts_->name)) return;
     thread.sql.addCollation(texts_->name, [tag, &thread](QByteArrayView a, QByteArrayView b) {
-        return Collate(tag, thread.soughtRange, a, b);
+        return Collate(tag, thread, a, b);
     });
 }
 
@@ -105,9 +98,10 @@ bool EntryTable::exists() {
 
 bool EntryTable::isDamaged() {
     try {
+        EntryReader reader;
         std::optional<INDEX_ENTRY_E> previous;
         for (Query rows = thread_.sql.query("SELECT entry FROM " + texts_->name); rows.next();) {
-            const INDEX_ENTRY_E entry = EntryFrom(rows.bytes(0));
+            const INDEX_ENTRY_E& entry = reader.read(rows.bytes(0));
             if (previous && tag_.compare(*previous, entry) != RC_LESS) return true;
             previous = entry;
         }
@@ -149,8 +143,9 @@ bool EntryTable::read(Direction direction, std::optional<INDEX_ENTRY_E> from, co
                                 : from   ? texts_->readAfter
                                          : texts_->readFromStart;
     Query rows = thread_.sql.query(select, CollatedBytes{from ? storedForm(*from) : QByteArrayView()});
+    EntryReader reader;
     while (rows.next()) {
-        if (!take(EntryFrom(rows.bytes(StoredRec::columnCount)), rows)) return true;
+        if (!take(reader.read(rows.bytes(StoredRec::columnCount)), rows)) return true;
     }
     return false;
 }

@@ -30,7 +30,8 @@ public:
     void remove(RecNum number, const std::optional<INDEX_ENTRY_E>& expected);
 
     /// Hands `take` the entries after `from`, or from the near end of `range`, until it answers false. With
-    /// each comes its record's row, as StoredRec reads it. False when the entries ran out first.
+    /// each comes its record's row, as StoredRec reads it; both hold only for the call. False when the
+    /// entries ran out first.
     using Take = std::function<bool(const INDEX_ENTRY_E& entry, const Query& row)>;
     bool read(Direction direction, std::optional<INDEX_ENTRY_E> from, const KeyRange& range,
               const Take& take);

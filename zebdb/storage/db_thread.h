@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zebdb/index/catalog.h"
+#include "zebdb/index/entry_reader.h"
 #include "zebdb/storage/connection.h"
 #include "zebdb/storage/db_error.h"
 
@@ -32,6 +33,8 @@ struct DbThread {
     std::vector<CatalogRow> catalog;
     /// The range whose end a backward move is looking for, for the collation that answers it.
     const KeyRange* soughtRange = nullptr;
+    /// Where the collations of index tables read the two entries that they compare.
+    EntryReader collated[2];
 };
 
 /// The threads of a database. Each one has its part until the thread ends or the database does.

@@ -5,10 +5,12 @@
 
 #include "zebitems/model/calendar/calendar_event.h"
 #include "zebitems/model/index/key_part.h"
+#include "zebprog/core/text.h"
 
 namespace {
 
 using KeyFields = std::vector<KeyField>;
+using Info = AIndexTagInfo;
 
 /// Amounts count as equal to the cent, so their bounds are widened by one.
 constexpr double cent = 0.01;
@@ -28,11 +30,11 @@ bool IsPinned(const KeyBounds& bounds, FieldType type) {
            KeyNumber(bounds.start) == KeyNumber(bounds.stop);
 }
 
-ResultCode BuildEntry(const KeyFields& fields, const KeyRequest& request) {
+ResultCode BuildEntry(const Info& info, const KeyRequest& request) {
     const std::uint32_t position = RecPosition(request.recNum);
     *request.result = {.recPosition = position, .word = position};
-    KeyWriter key(*request.result);
-    for (const KeyField& field : fields) {
+    KeyWriter key(*request.result, info.keySize);
+    for (const KeyField& field : info.keyFields) {
         const auto value = request.rec->getFieldInfo(field.fieldNum);
         if (!value || request.rec->fieldType(field.fieldNum) != field.type) break;
         key.add(*value);
@@ -40,10 +42,11 @@ ResultCode BuildEntry(const KeyFields& fields, const KeyRequest& request) {
     return RC_OK;
 }
 
-ResultCode BuildSearchKey(const KeyFields& fields, const KeyRange& range, INDEX_ENTRY_E& entry) {
+ResultCode BuildSearchKey(const Info& info, const KeyRange& range, INDEX_ENTRY_E& entry) {
+    const KeyFields& fields = info.keyFields;
     entry = {};
     if (range.empty() || !IsBound(range.front().start)) return RC_NO_SEARCH_KEY;
-    KeyWriter key(entry);
+    KeyWriter key(entry, info.keySize);
     bool ordersRange = true;
     for (std::size_t at = 0; at < fields.size(); ++at) {
         const FieldType type = fields[at].type;
@@ -55,7 +58,7 @@ ResultCode BuildSearchKey(const KeyFields& fields, const KeyRange& range, INDEX_
         const ZEBFieldInfo& start = range[at].start;
         if (const auto* text = start.as<ZEBString>()) {
             // Most texts fit whole, and then the value is shared rather than copied.
-            const QStringView uncut = UncutStart(*text, key.textRoom());
+            const QStringView uncut = UncutStart(KeyTextOf(*text), key.textRoom());
             key.add({type, uncut.size() == text->size() ? *text : uncut.toString()});
         } else {
             key.add(type == FIELD_TYPE_MONEY ? ZEBFieldInfo(type, ZEBMoney{KeyNumber(start) - cent}) : start);
@@ -88,10 +91,10 @@ ResultCode CompareParts(const KeyPart& a, const KeyPart& b, FieldType type) {
     return KeyOrder(CompareText(KeyText(a.text).view(), KeyText(b.text).view()), 0);
 }
 
-ResultCode CompareEntries(const KeyFields& fields, const KeyRequest& request) {
-    KeyReader entry(*request.entry);
-    KeyReader other(*request.other);
-    for (const KeyField& field : fields) {
+ResultCode CompareEntries(const Info& info, const KeyRequest& request) {
+    KeyReader entry(*request.entry, info.keySize);
+    KeyReader other(*request.other, info.keySize);
+    for (const KeyField& field : info.keyFields) {
         const ResultCode order = CompareParts(entry.next(field.type), other.next(field.type), field.type);
         if (order != RC_EQUAL) return order;
     }
@@ -103,15 +106,21 @@ ResultCode TestPart(const KeyPart& part, const KeyBounds& bounds, FieldType type
         if (IsBound(bounds.stop) && part.number > KeyNumber(bounds.stop) + Slack(type)) return RC_GREATER;
         return IsBound(bounds.start) && part.number < KeyNumber(bounds.start) - Slack(type) ? RC_LESS : RC_OK;
     }
+    // Both bounds count as far as a key keeps of a text, so a key that begins with the first 22 characters of
+    // the stop text is not beyond it.
     const KeyText key(part.text);
-    const auto* stop = bounds.stop.as<ZEBString>();
-    if (stop && CompareText(key.view().left(stop->size()), *stop) > 0) return RC_GREATER;
+    if (const auto* stop = bounds.stop.as<ZEBString>()) {
+        const QStringView kept = KeyTextOf(*stop);
+        if (CompareText(FirstChars(key.view(), CharCount(kept)), kept) > 0) return RC_GREATER;
+    }
     const auto* start = bounds.start.as<ZEBString>();
-    return start && CompareText(key.view(), UncutStart(*start, part.textRoom)) < 0 ? RC_LESS : RC_OK;
+    return start && CompareText(key.view(), UncutStart(KeyTextOf(*start), part.textRoom)) < 0 ? RC_LESS
+                                                                                              : RC_OK;
 }
 
-ResultCode TestRange(const KeyFields& fields, const KeyRange& range, const INDEX_ENTRY_E& entry) {
-    KeyReader key(entry);
+ResultCode TestRange(const Info& info, const KeyRange& range, const INDEX_ENTRY_E& entry) {
+    const KeyFields& fields = info.keyFields;
+    KeyReader key(entry, info.keySize);
     bool ordersRange = true;
     for (std::size_t at = 0; at < std::min(fields.size(), range.size()); ++at) {
         const FieldType type = fields[at].type;
@@ -124,7 +133,16 @@ ResultCode TestRange(const KeyFields& fields, const KeyRange& range, const INDEX
     return RC_OK;
 }
 
+int KeySizeFor(const KeyFields& fields) {
+    int size = 0;
+    for (const KeyField& field : fields) size += KeySizeOf(field.type);
+    return std::min(size, GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE);
+}
+
 }  // namespace
+
+AIndexTagInfo::AIndexTagInfo(std::vector<KeyField> fields)
+    : keyFields(std::move(fields)), keySize(KeySizeFor(keyFields)) {}
 
 ZEBString AIndexTagInfo::quickListText(const ZEBRec& rec) const {
     return ZEBCalendarEvent::isEventRec(rec) ? ZEBCalendarEvent::of(rec).makeQuickListLine()
@@ -143,18 +161,18 @@ bool IsKeyType(FieldType type) {
 }
 
 ResultCode ItemIndexKeyCallback(KeyCommand command, const INDEX_TAG& tag, const KeyRequest& request) {
-    const KeyFields& fields = static_cast<const AIndexTagInfo&>(*tag.tagInfo).keyFields;
+    const auto& info = static_cast<const AIndexTagInfo&>(*tag.tagInfo);
     const KeyRange* range = request.range;
     switch (command) {
         case KEY_BUILD_ENTRY:
-            return request.recType == tag.recType ? BuildEntry(fields, request) : RC_NOT_FOUND;
-        case KEY_COMPARE: return CompareEntries(fields, request);
-        case KEY_TEST_RANGE: return range ? TestRange(fields, *range, *request.entry) : RC_OK;
+            return request.recType == tag.recType ? BuildEntry(info, request) : RC_NOT_FOUND;
+        case KEY_COMPARE: return CompareEntries(info, request);
+        case KEY_TEST_RANGE: return range ? TestRange(info, *range, *request.entry) : RC_OK;
         case KEY_BUILD_SEARCH_KEY:
-            return range ? BuildSearchKey(fields, *range, *request.result) : RC_NO_SEARCH_KEY;
+            return range ? BuildSearchKey(info, *range, *request.result) : RC_NO_SEARCH_KEY;
         case KEY_COMPARE_WITH_STOP:
             if (!range) return RC_OK;
-            return TestRange(fields, *range, *request.entry) == RC_GREATER ? RC_GREATER : RC_EQUAL;
+            return TestRange(info, *range, *request.entry) == RC_GREATER ? RC_GREATER : RC_EQUAL;
     }
     return RC_UNKNOWN_COMMAND;
 }

@@ -4,9 +4,16 @@
 
 #include "zebdb/index_tag.h"
 
-inline constexpr int GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE = 31;
-inline constexpr int itemIndexEntrySize = 39;
+/// The most that the key of a user's index holds: three texts whole, and 37 bytes more.
+inline constexpr int GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE = largestKeySize;
+/// The bytes of an entry before its key: the record's position, twice.
+inline constexpr int keyOffset = 8;
+/// What a text keeps in a key, before its zero; so a key orders texts by their first 22 characters.
+inline constexpr qsizetype keyTextChars = 22;
 inline constexpr auto indexFileExtension = ".dbi";
+/// Goes into the digest of every index with keys, so that keys of an earlier layout are rebuilt: 2 since
+/// texts keep 22 characters rather than 22 bytes.
+inline constexpr std::int32_t keyLayout = 2;
 
 struct KeyField {
     FieldNum fieldNum = 0;
@@ -16,7 +23,11 @@ struct KeyField {
 /// What the module keeps with the descriptor of a user's index, whose id is its definition's record number.
 class AIndexTagInfo : public IndexTagInfo {
 public:
-    std::vector<KeyField> keyFields;
+    explicit AIndexTagInfo(std::vector<KeyField> fields);
+
+    const std::vector<KeyField> keyFields;
+    /// As many bytes as the fields may need, up to GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE.
+    const int keySize;
 
     /// The module's part of a quick list's upkeep: the line's text for a record of the index's type. The
     /// database library keeps the lines themselves, one per record, because it alone knows which saves
@@ -29,9 +40,11 @@ const std::vector<KeyField>* KeyFieldsOf(const INDEX_TAG* tag);
 
 bool IsKeyType(FieldType type);
 
-/// The key callback of every user's index. A key is its fields one after another. A text has 22 bytes at most
-/// and a zero; the last text to fit is cut to what room is left, and a number that does not fit ends the key.
-/// So a range takes in every key that may belong to a value within its bounds, and the search decides.
+/// The key callback of every user's index. A key is its fields one after another. A text has its first 22
+/// characters and a zero, and room for them whatever their letters. Only when the fields need more than
+/// GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE is the last text to fit cut to what room is left, never inside a
+/// character, and a number that does not fit ends the key. So a range takes in every key that may belong to a
+/// value within its bounds, and the search decides.
 ResultCode ItemIndexKeyCallback(KeyCommand command, const INDEX_TAG& tag, const KeyRequest& request);
 
 template <class Value>

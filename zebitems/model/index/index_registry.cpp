@@ -73,12 +73,12 @@ IndexTagPtr Describe(const AIndexItem& item, const ZEBDb& db) {
     const RecType type = item.indexedType.asRecNum();
     const auto storedDef = FetchItem<AItemDefItem>(type, {.includeDeleted = true});
     const bool isQuickList = item.quickList == 1;
-    const auto info = std::make_shared<AIndexTagInfo>();
-    info->keyFields = KeyFields(item, IndexedDef(type, storedDef.get()));
+    const auto info = std::make_shared<AIndexTagInfo>(KeyFields(item, IndexedDef(type, storedDef.get())));
 
     ZEBPackBuffer dependsOn;
     dependsOn.put(type);
     dependsOn.put(isQuickList);
+    if (!isQuickList) dependsOn.put(keyLayout);
     // Which letters are the same but for case changes with Unicode, and the order of keys with it.
     dependsOn.put(static_cast<std::int32_t>(QChar::currentUnicodeVersion()));
     for (const KeyField& field : info->keyFields) {
@@ -94,7 +94,7 @@ IndexTagPtr Describe(const AIndexItem& item, const ZEBDb& db) {
                   .recType = type,
                   .name = item.name,
                   .fileName = IndexFileName(item, db),
-                  .entrySize = itemIndexEntrySize,
+                  .entrySize = keyOffset + info->keySize,
                   .keyCallback = ItemIndexKeyCallback,
                   .tagInfo = info});
 }

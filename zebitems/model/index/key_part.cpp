@@ -49,16 +49,21 @@ KeyPart KeyReader::next(FieldType type) {
 }
 
 qsizetype KeyWriter::textRoom() const {
-    return std::min(GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE - size_, keyTextLimit) - 1;
+    return std::min(room_ - size_, keyTextLimit) - 1;
 }
 
 void KeyWriter::add(const ZEBFieldInfo& value) {
     ZEBPackBuffer packed;
-    value.packField(packed, textRoom() + 1);
+    const auto* text = value.as<ZEBString>();
+    const QStringView kept = text ? KeyTextOf(*text) : QStringView();
+    if (text && kept.size() < text->size()) {
+        ZEBFieldInfo(value.type(), kept.toString()).packField(packed, textRoom() + 1);
+    } else {
+        value.packField(packed, textRoom() + 1);
+    }
     const qsizetype end = size_ + packed.dataSize();
-    if (end <= GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE)
-        std::ranges::copy(packed.data(), entry_.key.begin() + size_);
-    size_ = std::min<qsizetype>(end, GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE);
+    if (end <= room_) std::ranges::copy(packed.data(), entry_.key.begin() + size_);
+    size_ = std::min(end, room_);
 }
 
 KeyText::KeyText(QByteArrayView utf8) : size_(utf8.size()) {
@@ -69,6 +74,31 @@ KeyText::KeyText(QByteArrayView utf8) : size_(utf8.size()) {
         allBits |= byte;
     }
     if (allBits > lastAscii) decoded_ = ZEBString::fromUtf8(utf8);
+}
+
+int KeySizeOf(FieldType type) {
+    switch (type) {
+        case FIELD_TYPE_STRING: return keyTextLimit;
+        case FIELD_TYPE_DATE:
+        case FIELD_TYPE_TIME: return sizeof(std::uint16_t);
+        case FIELD_TYPE_MONEY:
+        case FIELD_TYPE_NUMBER: return sizeof(double);
+        default: return sizeof(std::int32_t);
+    }
+}
+
+QStringView FirstChars(QStringView text, qsizetype count) {
+    qsizetype end = 0;
+    for (; count > 0 && end < text.size(); --count) {
+        const bool isPair =
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        end += isPair ? 2 : 1;
+    }
+    return text.first(end);
+}
+
+QStringView KeyTextOf(QStringView text) {
+    return FirstChars(text, keyTextChars);
 }
 
 double KeyNumber(const ZEBFieldInfo& value) {

@@ -5,8 +5,8 @@
 
 #include "zebitems/model/index/index_key.h"
 
-/// The most that a text takes in a key, with its zero.
-inline constexpr qsizetype keyTextLimit = 23;
+/// The most that a text takes in a key, with its zero: each of its characters may need 4 bytes of UTF-8.
+inline constexpr qsizetype keyTextLimit = keyTextChars * 4 + 1;
 inline constexpr char16_t lastAscii = 0x7f;
 
 /// One field's value within a key. A field for which the key had no room counts as the lowest value.
@@ -20,11 +20,10 @@ struct KeyPart {
     qsizetype textRoom = 0;
 };
 
-/// Reads the parts of a key in turn, and never past its end.
+/// Reads the parts of a key of `size` bytes in turn, and never past its end.
 class KeyReader {
 public:
-    explicit KeyReader(const INDEX_ENTRY_E& entry)
-        : rest_(entry.key.data(), GENERAL_ITEM_INDEX_ENTRY_KEY_SIZE) {}
+    KeyReader(const INDEX_ENTRY_E& entry, int size) : rest_(entry.key.data(), size) {}
 
     KeyPart next(FieldType type);
 
@@ -35,16 +34,18 @@ private:
     QByteArrayView rest_;
 };
 
-/// Writes the parts of a key in turn, as far as they fit.
+/// Writes the parts of a key of at most `size` bytes in turn, as far as they fit.
 class KeyWriter {
 public:
-    explicit KeyWriter(INDEX_ENTRY_E& entry) : entry_(entry) {}
+    KeyWriter(INDEX_ENTRY_E& entry, int size) : entry_(entry), room_(size) {}
 
+    /// The most bytes of UTF-8 that the next text may keep.
     qsizetype textRoom() const;
     void add(const ZEBFieldInfo& value);
 
 private:
     INDEX_ENTRY_E& entry_;
+    qsizetype room_;
     qsizetype size_ = 0;
 };
 
@@ -64,6 +65,13 @@ private:
 constexpr bool IsOneByteInEveryCase(QChar c) {
     return c.unicode() <= lastAscii && c != u'k' && c != u'K' && c != u's' && c != u'S';
 }
+
+/// The bytes that a field of `type` may need in a key.
+int KeySizeOf(FieldType type);
+/// The first `count` characters of `text`, as LeftChars has them.
+QStringView FirstChars(QStringView text, qsizetype count);
+/// What a key keeps of `text`: its first 22 characters.
+QStringView KeyTextOf(QStringView text);
 
 /// What KeyPart::number is for `value`.
 double KeyNumber(const ZEBFieldInfo& value);

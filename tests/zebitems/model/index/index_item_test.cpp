@@ -1,5 +1,7 @@
 #include <QDir>
 
+#include <algorithm>
+
 #include "tests/zebitems/model/index/people_fixture.h"
 #include "zebdb/storage/db_file.h"
 #include "zebdb/transaction.h"
@@ -168,20 +170,43 @@ TEST_F(IndexDefinitions, OneThatCannotBeRebuiltIsReportedAndSearchesDoWithoutIt)
     EXPECT_THAT(Walked(number, personType), ElementsAre(b, a));
 }
 
-TEST_F(IndexDefinitions, KeysHaveTheirFieldsOneAfterAnotherCutTo31Bytes) {
+TEST_F(IndexDefinitions, KeysHaveTheirFieldsOneAfterAnotherAndTextsCutTo22Characters) {
     const auto keyOf = [&](int indexNum, RecNum number) {
-        const auto entry =
-            ItemDb()->indexes().at(indexNum)->entryOf(number, personType, FetchItem(number).get());
+        const IndexTagPtr tag = ItemDb()->indexes().at(indexNum);
+        const auto entry = tag->entryOf(number, personType, FetchItem(number).get());
         EXPECT_EQ(entry->word, number - 1 + 4);
-        return QByteArray(entry->key.data(), entry->key.size());
+        const auto keyEnd = entry->key.begin() + (tag->entrySize - 8);
+        EXPECT_TRUE(std::all_of(keyEnd, entry->key.end(), [](char byte) { return byte == 0; }));
+        return QByteArray(entry->key.data(), keyEnd - entry->key.begin());
     };
-    const auto padded = [](QByteArray key) { return key.replace('|', '\0').leftJustified(32, '\0'); };
+    const auto key = [](const QString& parts, int size) {
+        return parts.toUtf8().replace('|', '\0').leftJustified(size, '\0');
+    };
+    const QString emoji("😀"), accent("é"), hangul("한");
+
+    // Each text has room for 22 characters of four bytes and its zero.
     const int number = AddIndex("all", personType, {lastField, firstField, ageField});
-    EXPECT_EQ(keyOf(number, addPerson("Ng", "Al", 0x4241)), padded("Ng|Al|AB"));
+    const int size = 89 + 89 + 4;
+    EXPECT_EQ(ItemDb()->indexes().at(number)->entrySize, 8 + size);
+    EXPECT_EQ(keyOf(number, addPerson("Ng", "Al", 0x4241)), key("Ng|Al|AB", size));
     EXPECT_EQ(keyOf(number, addPerson("Featherstonehaugh-Cholmondeley", "Bartholomew", 1)),
-              padded("Featherstonehaugh-Chol|Barthol|"));
-    EXPECT_EQ(keyOf(number, addPerson("Featherstonehaugh-Choé", "Barth", 1)),
-              padded("Featherstonehaugh-Cho|Barth|"));
+              key("Featherstonehaugh-Chol|Bartholomew|\x01", size));
+    EXPECT_EQ(keyOf(number, addPerson(accent.repeated(30), hangul.repeated(23), 2)),
+              key(accent.repeated(22) + "|" + hangul.repeated(22) + "|\x02", size));
+    EXPECT_EQ(keyOf(number, addPerson(emoji.repeated(23), "a" + emoji.repeated(22), 3)),
+              key(emoji.repeated(22) + "|a" + emoji.repeated(21) + "|\x03", size));
+
+    // Fields that need more than 304 bytes: the last text to fit is cut to whole characters within the room
+    // that is left, 45 bytes before its zero, and the number after it has none.
+    const int crowded =
+        AddIndex("crowded", personType, {lastField, firstField, lastField, firstField, ageField});
+    EXPECT_EQ(ItemDb()->indexes().at(crowded)->entrySize, 8 + 304);
+    const QString first = "abc" + emoji.repeated(30);
+    EXPECT_EQ(keyOf(crowded, addPerson(emoji.repeated(30), first, 4)),
+              key(emoji.repeated(22) + "|abc" + emoji.repeated(19) + "|" + emoji.repeated(22) + "|abc" +
+                      emoji.repeated(10) + "|",
+                  304));
+
     EXPECT_FALSE(
         ItemDb()->indexes().at(number)->entryOf(mainFolderNum, folderType, FetchItem(mainFolderNum).get()));
 }
