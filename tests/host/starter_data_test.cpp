@@ -194,7 +194,10 @@ TEST_F(StarterForms, TabGoesThroughEachFormLeftToRightAndThenDown) {
         }
         // A new record's form begins at its top, not below a row that shows nothing yet.
         constexpr int topMargin = 24;
-        if (!stops.empty()) EXPECT_LT(firstShown, topMargin) << "the form begins below an empty row";
+        // The fixed forms of the design records lay themselves out, and have no stops of their own.
+        if (!stops.empty()) {
+            EXPECT_LT(firstShown, topMargin) << "the form begins below an empty row";
+        }
         // A control in the same row starts no more than a few pixels higher or lower.
         constexpr int sameRow = 4;
         for (std::size_t next = 1; next < stops.size(); ++next) {
