@@ -7,6 +7,8 @@
 
 #include "host/help/help_pages.h"
 #include "zebitems/model/item/form_ids.h"
+#include "zebitems/model/item/required_items.h"
+#include "zebitems/ui/form/general_item_view.h"
 #include "zebprog/core/messages.h"
 #include "zebprog/core/rec_def.h"
 #include "zebprog/ui/dialog.h"
@@ -24,6 +26,9 @@ ZEBString KeyOfFrontWindow(const ZEBString& asked) {
     if (!window || !window->curRec()) return asked;
     if (window->curView() && window->curView()->resourceId() == SEARCH_CONDITION_FORM_ID)
         return "SearchCondition";
+    // A record's links are a window of their own, whatever the record.
+    const auto* form = AGeneralItemView::of(window->curView());
+    if (form && form->viewItem().recNum == showLinksView) return "LinkExisting";
     const ZEBRecDef* def = window->curRec()->recDef();
     const ZEBString type = def ? ZEBString(def->name()).remove(' ') : ZEBString();
     return !type.isEmpty() && FindHelpPage(type) != 0 ? type : asked;

@@ -8,8 +8,11 @@
 #include "tests/host/program_fixture.h"
 #include "tests/support/message_log.h"
 #include "tests/support/ui_driver.h"
+#include "zebitems/browse.h"
+#include "zebitems/calendar.h"
 #include "zebitems/function.h"
 #include "zebitems/model/function/function_options.h"
+#include "zebitems/model/item/definition_directory.h"
 #include "zebitems/ui/find/search_item_forms.h"
 #include "zebitems/ui/select/select_list.h"
 
@@ -75,6 +78,32 @@ TEST_F(Help, F1InTheRemindersAndInAConditionOpensThePageAboutThatWindow) {
     ZEBFunctionOptions(findItemFunction, {.recType = searchType}).executeFunction(nullptr, nullptr, nullptr);
     EXPECT_TRUE(ui.isDone());
     EXPECT_THAT(searchPages, testing::ElementsAre("Advanced search", "Search conditions"));
+}
+
+TEST_F(Help, F1InTheCalendarAndInARecordsLinksOpensThePageAboutThatWindow) {
+    ASSERT_EQ(ShowCalendar(), RC_OK);
+    ZEBFrameWindow* calendar = OpenWindow(calendarWindowTitle);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(pageForF1(*calendar), "The calendar");
+    calendar->dismiss(CMD_CANCEL);
+    Settle();
+
+    UiDriver ui;
+    QStringList pages;
+    ui.when(viewItemTitle, [&](ZEBFrameWindow& note) {
+        ui.when(viewItemTitle, [&](ZEBFrameWindow& links) {
+            pages << pageForF1(links);
+            PressKey(links, Qt::Key_Escape);
+        });
+        pages << pageForF1(note);
+        SendCommand(&note, CMD_SHOW_LINKS);
+        PressKey(note, Qt::Key_Escape);
+    });
+    RecPtr<> note = NewItem<ZEBRec>(FindTypeGivenName("Note"));
+    ASSERT_TRUE(note);
+    ASSERT_EQ(ViewItem(note), RC_OK);
+    EXPECT_TRUE(ui.isDone());
+    EXPECT_THAT(pages, testing::ElementsAre("Notes", "Links"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <optional>
 
+#include "zebitems/model/item/required_items.h"
+#include "zebitems/ui/form/general_item_view.h"
 #include "zebprog/ui/help.h"
 #include "zebprog/ui/rec_browse.h"
 
@@ -33,6 +35,9 @@ constexpr FormPanel formPanels[] = {
 };
 // clang-format on
 
+/// The page of the window that shows a record's links, and of the form that links existing records.
+constexpr QLatin1String linksTopic("Link Existing");
+
 std::optional<ZEBString> TopicOfType(const ZEBString& name) {
     if (std::ranges::any_of(typesWithTopics, [&](QStringView type) { return SameText(type, name); }))
         return name;
@@ -52,7 +57,11 @@ std::optional<int> PanelOfForm(const ZEBRecView* view) {
 
 void ShowContextHelp(const ZEBRecBrowse& window) {
     const ZEBRecDef* def = window.curRec()->recDef();
-    if (!def) {
+    const auto* form = AGeneralItemView::of(window.curView());
+    if (form && form->viewItem().recNum == showLinksView) {
+        // The links of any record are one window, and their page is about that window, not about the record.
+        ShowHelpTopic(linksTopic);
+    } else if (!def) {
         ShowHelp(HelpKind::general);
     } else if (const auto topic = TopicOfType(def->name())) {
         ShowHelpTopic(*topic);

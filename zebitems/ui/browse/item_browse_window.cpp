@@ -121,7 +121,7 @@ ZEBRec* FindOpenItemWindow(RecNum number) {
         if (!browse || (browse->title() != viewItemTitle && browse->title() != browseItemsTitle)) continue;
         // A sub-record's number counts within its array, and names no record of the database.
         ZEBRec* rec = browse->curRec();
-        if (number != 0 && rec->recNum == number && !rec->isSubRec()) return rec;
+        if (rec && number != 0 && rec->recNum == number && !rec->isSubRec()) return rec;
     }
     return nullptr;
 }

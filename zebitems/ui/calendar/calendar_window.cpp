@@ -15,6 +15,7 @@
 #include "zebprog/core/check.h"
 #include "zebprog/core/messages.h"
 #include "zebprog/ui/browse_options.h"
+#include "zebprog/ui/help.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ bool ZEBCalendarWindow::customCommand(int code, std::any& payload) {
 }
 
 void ZEBCalendarWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->matches(QKeySequence::HelpContents)) {
+        // The month window has no menu, and F1 is where every other window keeps its help.
+        ShowHelpTopic(helpTopic);
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         PostCustomCommand(this, CMD_OPEN_CALENDAR_DAY, canvas_->currentDate());
     } else if (const CommandId id = CommandOfKey(event->key())) {
         // Not posted: an Enter that was typed ahead must find the step taken.

@@ -8,6 +8,8 @@
 class ZEBCalendarWindow : public ZEBFrameWindow {
 public:
     static constexpr int windowId = 5269;
+    /// The help page that F1 opens.
+    static constexpr auto helpTopic = "CalendarWindow";
 
     explicit ZEBCalendarWindow(QWidget* owner);
 

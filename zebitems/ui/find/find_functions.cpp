@@ -1,5 +1,6 @@
 #include "zebitems/ui/find/find_functions.h"
 
+#include "zebitems/model/function/function_options.h"
 #include "zebitems/model/search/condition_value.h"
 #include "zebitems/model/search/search_item.h"
 #include "zebitems/ui/find/find_item.h"
@@ -20,9 +21,10 @@ namespace {
 void ListRecordsStartingWith(ZEBItemSelectList* list, RecType type, FieldNum field, ZEBEntryField* value) {
     if (!Check(list, "SelectList != NULL") || !Check(value, "Control != NULL")) return;
     const ZEBString text = value->text();
-    // A text that is no value of the field would list nothing, as if no record held it.
+    // A text that is no value of the field would list nothing, as if no record held it. The box asks for
+    // whichever field is chosen beside it, so the message names that field.
     if (const auto expected = ConditionValueFault(type, field, text, FieldText::stored)) {
-        value->reportInputFault(*expected);
+        value->reportInputFault(*expected, ZEBFunctionOptions::fieldNameGivenRecType(type, field));
         return;
     }
     auto search = std::make_shared<ZEBItemSearch>(itemTypeIndexNum, type);

@@ -170,7 +170,7 @@ TEST_F(UnmetConditions, AFormThatAsksForTheFieldAndTheTextSaysSoAndKeepsItsList)
     fields.select(fields.addAsLastWithHandle("Last", lastName));
     EXPECT_EQ(refresh("lo"), QStringList({"Lovelace"}));
     fields.select(fields.addAsLastWithHandle("Born", born));
-    messages.expectMessage(fault("The text in this field", "a date such as " + ZEBDate(31, 12, 2030).text()));
+    messages.expectMessage(fault("The text in \"Born\"", "a date such as " + ZEBDate(31, 12, 2030).text()));
     EXPECT_EQ(refresh("soon"), QStringList({"Lovelace"}));
     EXPECT_TRUE(messages.isSatisfied());
     EXPECT_EQ(window->focusWidget(), &value);
