@@ -7,7 +7,6 @@
 
 #include "host/help/help_pages.h"
 #include "zebitems/model/item/form_ids.h"
-#include "zebitems/model/item/required_items.h"
 #include "zebitems/ui/form/general_item_view.h"
 #include "zebprog/core/messages.h"
 #include "zebprog/core/rec_def.h"
@@ -27,8 +26,7 @@ ZEBString KeyOfFrontWindow(const ZEBString& asked) {
     if (window->curView() && window->curView()->resourceId() == SEARCH_CONDITION_FORM_ID)
         return "SearchCondition";
     // A record's links are a window of their own, whatever the record.
-    const auto* form = AGeneralItemView::of(window->curView());
-    if (form && form->viewItem().recNum == showLinksView) return "LinkExisting";
+    if (ShowsLinks(window->curView())) return "LinkExisting";
     const ZEBRecDef* def = window->curRec()->recDef();
     const ZEBString type = def ? ZEBString(def->name()).remove(' ') : ZEBString();
     return !type.isEmpty() && FindHelpPage(type) != 0 ? type : asked;

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <optional>
 
-#include "zebitems/model/item/required_items.h"
 #include "zebitems/ui/form/general_item_view.h"
 #include "zebprog/ui/help.h"
 #include "zebprog/ui/rec_browse.h"
@@ -57,8 +56,7 @@ std::optional<int> PanelOfForm(const ZEBRecView* view) {
 
 void ShowContextHelp(const ZEBRecBrowse& window) {
     const ZEBRecDef* def = window.curRec()->recDef();
-    const auto* form = AGeneralItemView::of(window.curView());
-    if (form && form->viewItem().recNum == showLinksView) {
+    if (ShowsLinks(window.curView())) {
         // The links of any record are one window, and their page is about that window, not about the record.
         ShowHelpTopic(linksTopic);
     } else if (!def) {

@@ -62,8 +62,7 @@ void ZEBItemBrowseWindow::updateLinksButton() {
 }
 
 bool ZEBItemBrowseWindow::showsLinksView() const {
-    const auto* view = AGeneralItemView::of(curView());
-    return view && view->viewItem().recNum == showLinksView;
+    return ShowsLinks(curView());
 }
 
 void ZEBItemBrowseWindow::findFromTemplate() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zebitems/model/item/item_def.h"
+#include "zebitems/model/item/required_items.h"
 #include "zebitems/model/item/system_info.h"
 #include "zebitems/ui/controls/headings.h"
 #include "zebitems/ui/controls/sub_item_list.h"
@@ -121,4 +122,9 @@ std::unique_ptr<ZEBRecView> LoadItemView(RecNum viewNum, ZEBRecDef* def) {
     if (!Check(viewItem, "ViewItem != NULL")) return nullptr;
     ZEBModule* module = viewItem->recDef()->module();
     return std::make_unique<AGeneralItemView>(module, std::move(viewItem), def);
+}
+
+bool ShowsLinks(ZEBRecView* view) {
+    const AGeneralItemView* form = AGeneralItemView::of(view);
+    return form && form->viewItem().recNum == showLinksView;
 }

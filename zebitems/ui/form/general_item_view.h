@@ -64,6 +64,9 @@ Control* FindSpecialControl(ZEBRecView* view, int specialControlId) {
     return form ? form->findSpecialControl<Control>(specialControlId) : nullptr;
 }
 
+/// True when `view` is the form that shows a record's links: a window of its own, whatever the record.
+bool ShowsLinks(ZEBRecView* view);
+
 /// The form of stored view `viewNum` for records of `def`. Null, after a failed check, when there is no such
 /// view.
 std::unique_ptr<ZEBRecView> LoadItemView(RecNum viewNum, ZEBRecDef* def);
