@@ -120,9 +120,8 @@ void ZEBCalendarCanvas::tellOfDrawingFailure() {
     // A message box must not open while the canvas is being painted.
     QTimer::singleShot(0, this, [] {
         ZEBMsg::userMsg(
-            "An exception occurred while drawing the calendar days.  Please exit the calendar window then "
-            "try "
-            "again.",
+            "An exception occurred while drawing the calendar days.  "
+            "Please exit the calendar window then try again.",
             MsgStyle::notice);
     });
 }
